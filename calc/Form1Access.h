@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The controls of the main window that the calculation reads or writes.
+enum class InputField { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8 };
+enum class ResultField { Label13, Label14, Label39, Label42 };
+
+// What the calculation may do to the main window. Texts are UTF-16, as the window holds them.
+// The window implements it; tests put a recording fake in its place.
+class Form1Access {
+public:
+    virtual ~Form1Access() = default;
+
+    virtual std::u16string text(InputField field) const = 0;
+    virtual void setText(InputField field, const std::u16string &text) = 0;
+    virtual void setCaption(ResultField field, const std::u16string &caption) = 0;
+    // Modal, titled "Moltrena", no icon, one OK button; returns once the user has dismissed it.
+    virtual void showMessage(const std::u16string &text) = 0;
+    virtual void quit() = 0;
+};

@@ -1,0 +1,67 @@
+#include "AritmeticaComplessa.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct Caso {
+    double a, b, c, d;
+    double reale, immaginaria;
+};
+
+TEST(AritmeticaComplessa, ProductByTheWrittenFormula)
+{
+    const Caso casi[] = {
+        {1, 2, 3, 4, -5, 10},
+        {0, 1, 0, 1, -1, 0},
+        {15, 2, 115, -80, 1885, -970},
+        // x*x - x*x is exactly 0 when each product is rounded; a fused multiply-add would keep
+        // the rounding error of one of them (2^-60 here).
+        {0x1.00000004p+0, 0x1.00000004p+0, 0x1.00000004p+0, 0x1.00000004p+0, 0, 0x1.00000008p+1},
+    };
+    for (const Caso &k : casi) {
+        double re = NAN, im = NAN;
+        prodottocomplessi(k.a, k.b, k.c, k.d, re, im);
+        EXPECT_EQ(re, k.reale) << k.a << " " << k.b << " " << k.c << " " << k.d;
+        EXPECT_EQ(im, k.immaginaria) << k.a << " " << k.b << " " << k.c << " " << k.d;
+    }
+}
+
+TEST(AritmeticaComplessa, RatioByTheDirectFormula)
+{
+    const Caso casi[] = {
+        {-5, 10, 3, 4, 1, 2},
+        {1, 0, 0, 1, 0, -1},
+        {1, 1, 1, 1, 1, 0},
+    };
+    for (const Caso &k : casi) {
+        double re = NAN, im = NAN;
+        rapportocomplessi(k.a, k.b, k.c, k.d, re, im);
+        EXPECT_EQ(re, k.reale) << k.a << " " << k.b << " " << k.c << " " << k.d;
+        EXPECT_EQ(im, k.immaginaria) << k.a << " " << k.b << " " << k.c << " " << k.d;
+    }
+}
+
+TEST(AritmeticaComplessa, RatioIsNotScaled)
+{
+    // The direct formula squares the divisor, so 1e200 overflows where a scaled division would not.
+    double re = 0, im = 0;
+    rapportocomplessi(1e200, 0, 1e200, 0, re, im);
+    EXPECT_TRUE(std::isnan(re));
+}
+
+TEST(AritmeticaComplessa, ZeroDivisorGivesNaN)
+{
+    double re = 0, im = 0;
+    // The numerator's terms are products with the divisor's parts, so every quotient is 0/0.
+    for (const double a : {0.0, 1.0, -1e300}) {
+        re = 0, im = 0;
+        rapportocomplessi(a, 1, 0, 0, re, im);
+        EXPECT_TRUE(std::isnan(re)) << a;
+        EXPECT_TRUE(std::isnan(im)) << a;
+    }
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Form1Access.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+// A window that records, in order, every caption set and every message shown.
+class FakeForm1 : public Form1Access {
+public:
+    struct Event {
+        enum Kind { Caption, Message, Quit } kind;
+        ResultField field; // for Caption
+        std::u16string text;
+        bool operator==(const Event &) const = default;
+        friend void PrintTo(const Event &e, std::ostream *os)
+        {
+            static const char *const kinds[] = {"caption", "message", "quit"};
+            *os << kinds[e.kind] << ' ' << int(e.field) << ' ' << ::testing::PrintToString(e.text);
+        }
+    };
+
+    std::array<std::u16string, 8> texts;
+    std::array<std::u16string, 4> captions;
+    std::vector<Event> events;
+
+    std::u16string text(InputField field) const override { return texts[index(field)]; }
+    void setText(InputField field, const std::u16string &text) override
+    {
+        texts[index(field)] = text;
+    }
+    void setCaption(ResultField field, const std::u16string &caption) override
+    {
+        captions[index(field)] = caption;
+        events.push_back({Event::Caption, field, caption});
+    }
+    void showMessage(const std::u16string &text) override
+    {
+        events.push_back({Event::Message, ResultField::Label13, text});
+    }
+    void quit() override { events.push_back({Event::Quit, ResultField::Label13, {}}); }
+
+    std::vector<std::u16string> messages() const
+    {
+        std::vector<std::u16string> shown;
+        for (const Event &e : events) {
+            if (e.kind == Event::Message)
+                shown.push_back(e.text);
+        }
+        return shown;
+    }
+
+    static Event caption(ResultField field, std::u16string text)
+    {
+        return {Event::Caption, field, std::move(text)};
+    }
+    static Event message(std::u16string text)
+    {
+        return {Event::Message, ResultField::Label13, std::move(text)};
+    }
+
+private:
+    template <typename E> static std::size_t index(E e) { return static_cast<std::size_t>(e); }
+};

@@ -1,0 +1,68 @@
+#include "FormattaRisultato.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Caso {
+    double valore;
+    std::u16string testo;
+};
+
+TEST(FormattaRisultato, FourSignificantDigitsWithTwoBeforeThePoint)
+{
+    const Caso casi[] = {
+        {1, u"10.00E-01"},
+        {0.00123, u"12.30E-04"},
+        {123456, u"12.35E+04"},
+        {-987.6, u"-98.76E+01"},
+        {11.87887833, u"11.88E+00"},
+        {-16.39130435, u"-16.39E+00"},
+        {91.07140056, u"91.07E+00"},
+        {-221, u"-22.10E+01"},
+        {10, u"10.00E+00"},
+        {99.99, u"99.99E+00"},
+        // A rounding up to 100.00 gives 10.00 with the exponent one higher.
+        {99.996, u"10.00E+01"},
+        {-0.0099996, u"-10.00E-03"},
+        {1e100, u"10.00E+99"},
+        {1e101, u"10.00E+100"},
+        {1.7976931348623157e308, u"17.98E+307"},
+        {1e-99, u"10.00E-100"},
+        {0x1p-1074, u"49.41E-325"},
+        {0.0, u"00.00E+00"},
+        {-0.0, u"00.00E+00"},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(formattarisultato(c.valore), c.testo) << c.valore;
+}
+
+TEST(FormattaRisultato, TiesRoundToEvenOnTheExactBinaryValue)
+{
+    const Caso casi[] = {
+        // Decimal ties that are not ties in binary go the way the binary value lies.
+        {1.0125, u"10.12E-01"}, // 1.01249999...
+        {1.0135, u"10.14E-01"}, // 1.01350000...07
+        {12.135, u"12.13E+00"}, // 12.13499999...
+        // Exact binary ties go to the even digit.
+        {12.125, u"12.12E+00"},
+        {12.375, u"12.38E+00"},
+        {-12.625, u"-12.62E+00"},
+        {1002.5, u"10.02E+02"},
+        {1003.5, u"10.04E+02"},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(formattarisultato(c.valore), c.testo) << c.valore;
+}
+
+TEST(FormattaRisultato, NonFiniteValuesGiveNoText)
+{
+    EXPECT_EQ(formattarisultato(std::numeric_limits<double>::infinity()), u"");
+    EXPECT_EQ(formattarisultato(-std::numeric_limits<double>::infinity()), u"");
+    EXPECT_EQ(formattarisultato(std::numeric_limits<double>::quiet_NaN()), u"");
+}
+
+} // namespace

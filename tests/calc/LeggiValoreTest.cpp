@@ -1,0 +1,90 @@
+#include "LeggiValore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double infinito = std::numeric_limits<double>::infinity();
+
+struct Caso {
+    std::u16string testo;
+    double valore;
+};
+
+TEST(LeggiValore, ReadsTheLongestNumberAtTheStart)
+{
+    const Caso casi[] = {
+        {u"15", 15},
+        {u"-80", -80},
+        {u"+5", 5},
+        {u"1.23", 1.23},
+        {u"1E-5", 1e-5},
+        {u"5E3", 5e3},
+        {u"5e+3", 5e3},
+        {u".5", 0.5},
+        {u"5.", 5},
+        {u"1.2.3", 1.2},
+        {u"7-3", 7},
+        {u"1e", 1},
+        {u"1e+", 1},
+        {u"1E-", 1},
+        {u"2e3e4", 2000},
+        {u"0.1", 0.1},
+        {u"0.30000000000000004", 0.30000000000000004},
+        {u"1.7976931348623157e308", 1.7976931348623157e308},
+        {u"4.9e-324", 0x1p-1074},
+        {u"1e-310", 1e-310},
+        {u"e5", 0},
+        {u"-", 0},
+        {u"+", 0},
+        {u".", 0},
+        {u"+-5", 0},
+        {u"-+5", 0},
+        {u"++5", 0},
+        {u"", 0},
+        {u"x12", 0},
+        {u"12x", 12},
+        {u"inf", 0},
+        {u"nan", 0},
+        {u"0x10", 0},
+        {u"3\uFF14", 3},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(leggivalore(c.testo), c.valore) << ::testing::PrintToString(c.testo);
+}
+
+TEST(LeggiValore, OutOfRangeGivesInfinityOrSignedZero)
+{
+    const Caso casi[] = {
+        {u"1e999", infinito},
+        {u"-1e400", -infinito},
+        {u"+1e309", infinito},
+        {u"1.7976931348623159e308", infinito},
+        {u"0.000001e315", infinito},
+        {u"1e99999999999999999999999", infinito},
+        {std::u16string(400, u'9'), infinito},
+        {u"1e-999", 0},
+        {u"-1e-999", -0.0},
+        {u"2e-324", 0},
+        {u"123456e-330", 0},
+        {u"1e-99999999999999999999999", 0},
+        {u"0e99999", 0},
+    };
+    for (const Caso &c : casi) {
+        const double v = leggivalore(c.testo);
+        EXPECT_EQ(v, c.valore) << ::testing::PrintToString(c.testo);
+        EXPECT_EQ(std::signbit(v), std::signbit(c.valore)) << ::testing::PrintToString(c.testo);
+    }
+}
+
+TEST(LeggiValore, LongTexts)
+{
+    EXPECT_EQ(leggivalore(std::u16string(100000, u'0') + u"1"), 1);
+    EXPECT_EQ(leggivalore(u"0." + std::u16string(100000, u'0') + u"1"), 0);
+    EXPECT_EQ(leggivalore(u"1" + std::u16string(100000, u'0') + u"e-100000"), 1);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what Moltrena needs to build, test and run on Debian 12, and nothing when all is
+# present. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    g++ cmake make pkg-config
+    googletest libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+    fonts-liberation2
+    locales
+    desktop-file-utils appstream
+)
+# The comma-decimal locale that the locale tests run under.
+test_locale=it_IT.UTF-8
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+fi
+
+if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+    echo "Generating locale $test_locale"
+    as_root localedef -i it_IT -c -f UTF-8 -A /usr/share/locale/locale.alias "$test_locale"
+fi
