@@ -1,0 +1,32 @@
+#include "MessageBoxCatcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+MessageBoxCatcher::MessageBoxCatcher()
+{
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &MessageBoxCatcher::dismissOpenBox);
+    m_timer.start();
+}
+
+QStringList MessageBoxCatcher::texts() const
+{
+    QStringList result;
+    for (const Seen &box : seen)
+        result << box.text;
+    return result;
+}
+
+void MessageBoxCatcher::dismissOpenBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    QStringList buttons;
+    for (QAbstractButton *button : box->buttons())
+        buttons << button->text();
+    seen.append({box->windowTitle(), box->text(), box->icon(), buttons,
+                 box->windowModality() == Qt::ApplicationModal});
+    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+}

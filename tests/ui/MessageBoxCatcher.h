@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Watches for modal message boxes while a test drives the window: records each one and dismisses
+// it with its OK button, so that a command waiting on the box can go on.
+class MessageBoxCatcher : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        bool applicationModal;
+    };
+
+    MessageBoxCatcher();
+
+    QList<Seen> seen;
+    QStringList texts() const;
+
+private:
+    void dismissOpenBox();
+
+    QTimer m_timer;
+};

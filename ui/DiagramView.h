@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSvgRenderer>
+#include <QWidget>
+
+// The circuit diagram (Image1): the drawing at its own size of 473 x 130 pixels, centred in the
+// widget on white, inside a single-line border. Drawn from its vector source on every paint, so
+// it stays crisp at any device pixel ratio.
+class DiagramView : public QWidget {
+public:
+    explicit DiagramView(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QSvgRenderer m_renderer;
+};

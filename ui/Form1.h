@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Form1Access.h"
+#include "Form1Layout.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The program's only window: the diagram, the two notes, the eight input fields, the buttons
+// "Calcola", "Azzera" and "Esci", and the four read-only result fields, laid out at fixed
+// positions. It is the calculation's view of the window, and runs the calculation on its own
+// thread when "Calcola" is clicked or Enter is pressed in an input field.
+class Form1 : public QWidget, public Form1Access {
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    std::u16string text(InputField field) const override;
+    void setText(InputField field, const std::u16string &text) override;
+    void setCaption(ResultField field, const std::u16string &caption) override;
+    void showMessage(const std::u16string &text) override;
+    void quit() override;
+
+private:
+    void setUpWindow();
+    QLabel *addLabel(const char *name, const QString &text, const QRect &geometry, double points);
+    QLineEdit *addValueField(const form1layout::ValueField &field);
+    void addButtons();
+    void addPictureAndNotes();
+    void setUpKeyboard();
+    void clearFields();
+
+    std::array<QLineEdit *, form1layout::inputFieldCount> m_inputs{};
+    std::array<QLineEdit *, 4> m_results{};
+    std::array<QPushButton *, 3> m_buttons{};
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+// The main window's font: bold throughout, at a size in points turned into pixels at 96 dots per
+// inch so that texts keep to their boxes whatever the screen's logical DPI. "MS Sans Serif" is
+// asked for first; where it is missing (as on Linux) Liberation Sans, which fits the same boxes.
+QFont form1Font(double points);
+
+// An 0xRRGGBB colour of the layout table.
+QColor form1Colour(unsigned rgb);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+
+// Twips (1/1440 inch) to device-independent pixels, at 15 twips a pixel (96 dots per inch).
+// Every position and size of the main window is given in twips and goes through here once.
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+constexpr int twipsPerPixel = 15;
+
+constexpr int twipsToPixels(int twips) { return twips / twipsPerPixel; }
+
+constexpr QRect twipsToPixels(const TwipsRect &r)
+{
+    return {twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+            twipsToPixels(r.height)};
+}
+
+// A font size in points as pixels, at the same 96 dots per inch (20 twips a point).
+constexpr int pointsToPixels(double points) { return static_cast<int>(points * 20 / twipsPerPixel); }
