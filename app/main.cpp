@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("moltrena"));
     QApplication::setApplicationDisplayName(QStringLiteral("Moltrena"));
-    QApplication::setDesktopFileName(QStringLiteral("moltrena"));
+    QApplication::setDesktopFileName(QStringLiteral("org.moltrena.Moltrena"));
     QApplication::setWindowIcon(artwork::windowIcon());
     Form1 form;
     form.show();

@@ -29,8 +29,9 @@ std::u16string formattarisultato(double valore)
     std::u16string testo;
     if (negativo)
         testo += u'-';
-    testo += {char16_t(cifre[0]), char16_t(cifre[2]), u'.', char16_t(cifre[3]), char16_t(cifre[4]),
-              u'E', esponente < 0 ? u'-' : u'+'};
+    testo += {char16_t(cifre[0]),         char16_t(cifre[2]), u'.',
+              char16_t(cifre[3]),         char16_t(cifre[4]), u'E',
+              esponente < 0 ? u'-' : u'+'};
     char esponenteTesto[4];
     const auto fineEsponente =
         std::to_chars(esponenteTesto, esponenteTesto + sizeof esponenteTesto, std::abs(esponente))

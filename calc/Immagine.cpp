@@ -13,7 +13,10 @@ constexpr double tolleranzaAssoluta = 0.01;
 // depend on the unit the user types.
 constexpr double tolleranzaRelativa = 1e-6;
 
-Complesso coniugato(const Complesso &x) { return {x.Reale, -x.Immaginaria}; }
+Complesso coniugato(const Complesso &x)
+{
+    return {x.Reale, -x.Immaginaria};
+}
 
 Complesso prodotto(const Complesso &x, const Complesso &y)
 {
@@ -61,7 +64,10 @@ Complesso impedenzaingresso(const Quadripolo &q, const Complesso &zl)
     return rapporto(n, somma(q.z.z22, zl));
 }
 
-bool finito(const Complesso &x) { return std::isfinite(x.Reale) && std::isfinite(x.Immaginaria); }
+bool finito(const Complesso &x)
+{
+    return std::isfinite(x.Reale) && std::isfinite(x.Immaginaria);
+}
 
 // True when the recomputed value lies within both tolerances of the value it checks.
 bool concorda(const Complesso &ricalcolato, const Complesso &valore)

@@ -25,7 +25,10 @@ std::string prefissoNumerico(const std::u16string &testo)
     return prefisso;
 }
 
-bool cifra(char c) { return c >= '0' && c <= '9'; }
+bool cifra(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Decimal order of the first non-zero digit of a well-formed number with a non-zero mantissa:
 // positive when the number is at least 10, otherwise zero or negative. Saturates far beyond the

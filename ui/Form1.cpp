@@ -26,7 +26,10 @@ QString accessibleNameOf(const ValueField &field)
     return name.insert(name.size() - 1, QString::fromUtf8(field.subscript));
 }
 
-QString fromU16(const std::u16string &text) { return QString::fromStdU16String(text); }
+QString fromU16(const std::u16string &text)
+{
+    return QString::fromStdU16String(text);
+}
 
 } // namespace
 
@@ -62,8 +65,7 @@ void Form1::setUpWindow()
     setAutoFillBackground(true);
 }
 
-QLabel *Form1::addLabel(const char *name, const QString &text, const QRect &geometry,
-                        double points)
+QLabel *Form1::addLabel(const char *name, const QString &text, const QRect &geometry, double points)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
@@ -82,8 +84,7 @@ QLineEdit *Form1::addValueField(const ValueField &field)
     addLabel((name + QStringLiteral("Caption")).toLatin1().constData(),
              QString::fromUtf8(field.caption), twipsToPixels(caption), captionPoints);
     const TwipsRect subscript{field.captionLeft + sizes.subscriptLeft,
-                              field.captionTop + sizes.subscriptTop, subscriptSize,
-                              subscriptSize};
+                              field.captionTop + sizes.subscriptTop, subscriptSize, subscriptSize};
     addLabel((name + QStringLiteral("Subscript")).toLatin1().constData(),
              QString::fromUtf8(field.subscript), twipsToPixels(subscript), smallPoints);
 
@@ -180,4 +181,7 @@ void Form1::showMessage(const std::u16string &text)
     box.exec();
 }
 
-void Form1::quit() { QCoreApplication::quit(); }
+void Form1::quit()
+{
+    QCoreApplication::quit();
+}

@@ -15,4 +15,7 @@ QFont form1Font(double points)
     return font;
 }
 
-QColor form1Colour(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+QColor form1Colour(unsigned rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}

@@ -13,7 +13,10 @@ struct TwipsRect {
 
 constexpr int twipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips) { return twips / twipsPerPixel; }
+constexpr int twipsToPixels(int twips)
+{
+    return twips / twipsPerPixel;
+}
 
 constexpr QRect twipsToPixels(const TwipsRect &r)
 {
@@ -22,4 +25,7 @@ constexpr QRect twipsToPixels(const TwipsRect &r)
 }
 
 // A font size in points as pixels, at the same 96 dots per inch (20 twips a point).
-constexpr int pointsToPixels(double points) { return static_cast<int>(points * 20 / twipsPerPixel); }
+constexpr int pointsToPixels(double points)
+{
+    return static_cast<int>(points * 20 / twipsPerPixel);
+}

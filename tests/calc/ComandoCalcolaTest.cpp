@@ -39,8 +39,7 @@ std::vector<Event> risultati(std::u16string re1, std::u16string im1, std::u16str
     return {FakeForm1::caption(ResultField::Label13, std::move(re1)),
             FakeForm1::caption(ResultField::Label14, std::move(im1)),
             FakeForm1::caption(ResultField::Label39, std::move(re2)),
-            FakeForm1::caption(ResultField::Label42, std::move(im2)),
-            FakeForm1::message(verdetto)};
+            FakeForm1::caption(ResultField::Label42, std::move(im2)), FakeForm1::message(verdetto)};
 }
 
 class ComandoCalcola : public ::testing::Test {
@@ -68,12 +67,12 @@ TEST_F(ComandoCalcola, DefaultInputShowsTheFourResults)
 TEST_F(ComandoCalcola, FieldsFeedTheirOwnParameters)
 {
     form.texts = {u"50", u"10", u"0", u"0", u"0", u"0", u"50", u"-20"};
-    EXPECT_EQ(esegui(), risultati(u"50.00E+00", u"10.00E+00", u"50.00E+00", u"-20.00E+00",
-                                  verdettoPositivo));
+    EXPECT_EQ(esegui(),
+              risultati(u"50.00E+00", u"10.00E+00", u"50.00E+00", u"-20.00E+00", verdettoPositivo));
     // z12 and z21 enter only as a product, z11 and z22 each at their own port.
     form.texts = {u"40", u"30", u"0", u"0", u"7", u"7", u"60", u"-25"};
-    EXPECT_EQ(esegui(), risultati(u"40.00E+00", u"30.00E+00", u"60.00E+00", u"-25.00E+00",
-                                  verdettoPositivo));
+    EXPECT_EQ(esegui(),
+              risultati(u"40.00E+00", u"30.00E+00", u"60.00E+00", u"-25.00E+00", verdettoPositivo));
 }
 
 TEST_F(ComandoCalcola, NoMatchEmptiesTheResults)

@@ -30,9 +30,9 @@ TEST(ControlloCasellaTesto, AcceptsOnlyDigitsAndNumberSigns)
         {u"1.2.3", 0, {}},
         {u"0123456789", 0, {}},
         {u"x", 1, {errato}},
-        {u"\uFF11", 1, {errato}}, // full-width digit one
-        {u"\u0661", 1, {errato}}, // Arabic-Indic digit one
-        {u"1\u00B2", 1, {errato}}, // superscript two
+        {u"\uFF11", 1, {errato}},     // full-width digit one
+        {u"\u0661", 1, {errato}},     // Arabic-Indic digit one
+        {u"1\u00B2", 1, {errato}},    // superscript two
         {u"\U0001D7CF", 1, {errato}}, // mathematical bold digit one: a surrogate pair
         {std::u16string(1, u'\0'), 1, {errato}},
         {u"inf", 1, {errato}},

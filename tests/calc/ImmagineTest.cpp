@@ -13,7 +13,9 @@ const ParametriZ senzaAdattamento{{7, -9}, {-11, 9}, {555, 285}, {6, -177}};
 
 ParametriZ scalato(const ParametriZ &z, double scala)
 {
-    auto s = [scala](Complesso c) { return Complesso{c.Reale * scala, c.Immaginaria * scala}; };
+    auto s = [scala](Complesso c) {
+        return Complesso{c.Reale * scala, c.Immaginaria * scala};
+    };
     return {s(z.z11), s(z.z12), s(z.z21), s(z.z22)};
 }
 
