@@ -50,8 +50,6 @@ private:
     void click(const char *button) { child<QPushButton>(QString::fromLatin1(button))->click(); }
 
 private slots:
-    void initTestCase() { QApplication::setWindowIcon(artwork::windowIcon()); }
-
     void init()
     {
         m_form = std::make_unique<Form1>();
@@ -67,7 +65,7 @@ private slots:
         QCOMPARE(texts(inputNames), startTexts);
         QCOMPARE(texts(resultNames), QStringList(4, QString()));
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Moltrena"));
-        QVERIFY(!m_form->windowIcon().isNull());
+        QCOMPARE(m_form->pos(), QPoint(87, 120));
         QCOMPARE(QApplication::focusWidget(), child("Text1"));
         QCOMPARE(m_form->size(), QSize(880, 346));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
@@ -82,6 +80,23 @@ private slots:
         QCOMPARE(child<QLabel>("Label46")->text(),
                  QStringLiteral("I risultati compariranno con un certo ritardo dopo la pressione "
                                 "del tasto \"Calcola\", attendere!"));
+    }
+
+    void iconIsAnEyeWithABlueIris()
+    {
+        const QImage icon = artwork::windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0); // transparent ground
+        const QColor iris = icon.pixelColor(12, 19);
+        QVERIFY2(iris.blue() > 150 && iris.red() < 80 && iris.green() < 120,
+                 qPrintable(iris.name()));
+    }
+
+    void replacementFontIsInstalled()
+    {
+        const QString family = QFontInfo(child<QLabel>("Text1Caption")->font()).family();
+        QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
+        QVERIFY(QFontInfo(child<QLabel>("Text1Caption")->font()).bold());
     }
 
     void calcolaShowsResultsAndOneMessage()
