@@ -65,10 +65,11 @@ void Form1::setUpWindow()
     setAutoFillBackground(true);
 }
 
-QLabel *Form1::addLabel(const char *name, const QString &text, const QRect &geometry, double points)
+QLabel *Form1::addLabel(const QString &name, const QString &text, const QRect &geometry,
+                        double points)
 {
     auto *label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(form1Font(points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -81,12 +82,12 @@ QLineEdit *Form1::addValueField(const ValueField &field)
     const QString name = QString::fromLatin1(field.name);
     const TwipsRect caption{field.captionLeft, field.captionTop, sizes.captionWidth,
                             sizes.captionHeight};
-    addLabel((name + QStringLiteral("Caption")).toLatin1().constData(),
-             QString::fromUtf8(field.caption), twipsToPixels(caption), captionPoints);
+    addLabel(name + QStringLiteral("Caption"), QString::fromUtf8(field.caption),
+             twipsToPixels(caption), captionPoints);
     const TwipsRect subscript{field.captionLeft + sizes.subscriptLeft,
                               field.captionTop + sizes.subscriptTop, subscriptSize, subscriptSize};
-    addLabel((name + QStringLiteral("Subscript")).toLatin1().constData(),
-             QString::fromUtf8(field.subscript), twipsToPixels(subscript), smallPoints);
+    addLabel(name + QStringLiteral("Subscript"), QString::fromUtf8(field.subscript),
+             twipsToPixels(subscript), smallPoints);
 
     auto *edit = new QLineEdit(QString::fromUtf8(field.startText), this);
     edit->setObjectName(name);
@@ -107,7 +108,9 @@ QLineEdit *Form1::addValueField(const ValueField &field)
 
 void Form1::addButtons()
 {
-    const std::array<void (Form1::*)(), 3> actions{nullptr, &Form1::clearFields, &Form1::quit};
+    // What Command1, Command2 and Command3 do.
+    const std::array<void (Form1::*)(), 3> actions{&Form1::calculate, &Form1::clearFields,
+                                                   &Form1::quit};
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const Button &spec = buttons[i];
         auto *button = new QPushButton(QString::fromUtf8(spec.caption), this);
@@ -115,11 +118,9 @@ void Form1::addButtons()
         button->setGeometry(
             twipsToPixels(TwipsRect{spec.left, spec.top, buttonWidth, buttonHeight}));
         button->setFont(form1Font(buttonPoints));
+        connect(button, &QPushButton::clicked, this, actions[i]);
         m_buttons[i] = button;
-        if (actions[i])
-            connect(button, &QPushButton::clicked, this, actions[i]);
     }
-    connect(m_buttons[0], &QPushButton::clicked, this, [this] { runCalculation(*this); });
     m_buttons[0]->setDefault(true);
 }
 
@@ -129,8 +130,8 @@ void Form1::addPictureAndNotes()
     diagram->setObjectName(QStringLiteral("Image1"));
     diagram->setGeometry(twipsToPixels(image1));
     for (const Note &note : notes) {
-        QLabel *label = addLabel(note.name, QString::fromUtf8(note.text), twipsToPixels(note.rect),
-                                 smallPoints);
+        QLabel *label = addLabel(QString::fromLatin1(note.name), QString::fromUtf8(note.text),
+                                 twipsToPixels(note.rect), smallPoints);
         label->setWordWrap(true);
     }
 }
@@ -150,6 +151,11 @@ void Form1::setUpKeyboard()
     for (QLineEdit *input : m_inputs)
         connect(input, &QLineEdit::returnPressed, m_buttons[0], &QPushButton::click);
     m_inputs[0]->setFocus();
+}
+
+void Form1::calculate()
+{
+    runCalculation(*this);
 }
 
 void Form1::clearFields()

@@ -27,11 +27,13 @@ public:
 
 private:
     void setUpWindow();
-    QLabel *addLabel(const char *name, const QString &text, const QRect &geometry, double points);
+    QLabel *addLabel(const QString &name, const QString &text, const QRect &geometry,
+                     double points);
     QLineEdit *addValueField(const form1layout::ValueField &field);
     void addButtons();
     void addPictureAndNotes();
     void setUpKeyboard();
+    void calculate();
     void clearFields();
 
     std::array<QLineEdit *, form1layout::inputFieldCount> m_inputs{};

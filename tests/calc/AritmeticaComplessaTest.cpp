@@ -11,37 +11,40 @@ struct Caso {
     double reale, immaginaria;
 };
 
-TEST(AritmeticaComplessa, ProductByTheWrittenFormula)
+using Procedura = void (*)(const double &, const double &, const double &, const double &, double &,
+                           double &);
+
+void expectRisultati(Procedura procedura, std::initializer_list<Caso> casi)
 {
-    const Caso casi[] = {
-        {1, 2, 3, 4, -5, 10},
-        {0, 1, 0, 1, -1, 0},
-        {15, 2, 115, -80, 1885, -970},
-        // x*x - x*x is exactly 0 when each product is rounded; a fused multiply-add would keep
-        // the rounding error of one of them (2^-60 here).
-        {0x1.00000004p+0, 0x1.00000004p+0, 0x1.00000004p+0, 0x1.00000004p+0, 0, 0x1.00000008p+1},
-    };
     for (const Caso &k : casi) {
         double re = NAN, im = NAN;
-        prodottocomplessi(k.a, k.b, k.c, k.d, re, im);
+        procedura(k.a, k.b, k.c, k.d, re, im);
         EXPECT_EQ(re, k.reale) << k.a << " " << k.b << " " << k.c << " " << k.d;
         EXPECT_EQ(im, k.immaginaria) << k.a << " " << k.b << " " << k.c << " " << k.d;
     }
 }
 
+TEST(AritmeticaComplessa, ProductByTheWrittenFormula)
+{
+    expectRisultati(prodottocomplessi,
+                    {
+                        {1, 2, 3, 4, -5, 10},
+                        {0, 1, 0, 1, -1, 0},
+                        {15, 2, 115, -80, 1885, -970},
+                        // x*x - x*x is exactly 0 when each product is rounded; a fused multiply-add
+                        // would keep the rounding error of one of them (2^-60 here).
+                        {0x1.00000004p+0, 0x1.00000004p+0, 0x1.00000004p+0, 0x1.00000004p+0, 0,
+                         0x1.00000008p+1},
+                    });
+}
+
 TEST(AritmeticaComplessa, RatioByTheDirectFormula)
 {
-    const Caso casi[] = {
-        {-5, 10, 3, 4, 1, 2},
-        {1, 0, 0, 1, 0, -1},
-        {1, 1, 1, 1, 1, 0},
-    };
-    for (const Caso &k : casi) {
-        double re = NAN, im = NAN;
-        rapportocomplessi(k.a, k.b, k.c, k.d, re, im);
-        EXPECT_EQ(re, k.reale) << k.a << " " << k.b << " " << k.c << " " << k.d;
-        EXPECT_EQ(im, k.immaginaria) << k.a << " " << k.b << " " << k.c << " " << k.d;
-    }
+    expectRisultati(rapportocomplessi, {
+                                           {-5, 10, 3, 4, 1, 2},
+                                           {1, 0, 0, 1, 0, -1},
+                                           {1, 1, 1, 1, 1, 0},
+                                       });
 }
 
 TEST(AritmeticaComplessa, RatioIsNotScaled)
