@@ -1,17 +1,8 @@
 #include "ControlloCasellaTesto.h"
 
+#include "CarattereNumerico.h"
+
 #include <algorithm>
-
-namespace {
-
-bool ammesso(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return true;
-    return c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+';
-}
-
-} // namespace
 
 void ControlloCasellaTesto(Form1Access &form, const std::u16string &Q, const std::u16string &Frase,
                            const std::u16string &Frase1, std::int16_t &Bandierina)
@@ -22,7 +13,7 @@ void ControlloCasellaTesto(Form1Access &form, const std::u16string &Q, const std
         Bandierina = 1;
         return;
     }
-    if (std::all_of(Q.begin(), Q.end(), ammesso))
+    if (std::all_of(Q.begin(), Q.end(), carattereNumerico))
         return;
     form.showMessage(Frase1);
     Bandierina = 1;

@@ -1,17 +1,13 @@
 #include "LeggiValore.h"
 
+#include "CarattereNumerico.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
 #include <string_view>
 
 namespace {
-
-bool carattereNumerico(char16_t c)
-{
-    return (c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' ||
-           c == u'+';
-}
 
 // The leading run of characters that may belong to a number, narrowed to ASCII.
 std::string prefissoNumerico(const std::u16string &testo)

@@ -122,9 +122,8 @@ private slots:
             QCOMPARE(catcher.texts(), QStringList{positive});
             QCOMPARE(texts(resultNames), defaultResults);
             click("Command2");
-            QStringList restored = startTexts;
             for (int i = 0; i < inputNames.size(); ++i)
-                child<QLineEdit>(inputNames[i])->setText(restored[i]);
+                child<QLineEdit>(inputNames[i])->setText(startTexts[i]);
         }
     }
 
