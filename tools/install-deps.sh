@@ -10,6 +10,8 @@ packages=(
     fonts-liberation2
     locales
     desktop-file-utils appstream
+    valgrind clang-14 libclang-rt-14-dev
+    dpkg-dev file xvfb xauth xdotool
 )
 # The comma-decimal locale that the locale tests run under.
 test_locale=it_IT.UTF-8

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 using namespace form1layout;
@@ -95,6 +97,9 @@ QLineEdit *Form1::addValueField(const ValueField &field)
         TwipsRect{field.fieldLeft, field.fieldTop, sizes.fieldWidth, sizes.fieldHeight}));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setAccessibleName(accessibleNameOf(field));
+    // A pasted number is kept whole, however long: cutting it short would change its value
+    // (the exponent comes last) without a word to the user.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     if (field.kind == FieldKind::Result) {
         // Shown, selectable and copyable, never edited; out of the Tab chain.
         edit->setReadOnly(true);

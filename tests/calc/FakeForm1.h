@@ -2,13 +2,13 @@
 
 #include "Form1Access.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
-// A window that records, in order, every caption set and every message shown.
+// A window that records, in order, every caption set and every message shown. Used by the unit
+// tests and the fuzzers alike, so it needs no test framework.
 class FakeForm1 : public Form1Access {
 public:
     struct Event {
@@ -19,7 +19,17 @@ public:
         friend void PrintTo(const Event &e, std::ostream *os)
         {
             static const char *const kinds[] = {"caption", "message", "quit"};
-            *os << kinds[e.kind] << ' ' << int(e.field) << ' ' << ::testing::PrintToString(e.text);
+            *os << kinds[e.kind] << ' ' << int(e.field) << " u\"";
+            for (const char16_t c : e.text) {
+                if (c >= 0x20 && c < 0x7f && c != u'"' && c != u'\\') {
+                    *os << char(c);
+                } else {
+                    *os << "\\u";
+                    for (int shift = 12; shift >= 0; shift -= 4)
+                        *os << "0123456789abcdef"[(c >> shift) & 0xf];
+                }
+            }
+            *os << '"';
         }
     };
 

@@ -161,6 +161,22 @@ private slots:
         QVERIFY(catcher.texts().front().startsWith(QStringLiteral("Moltrena non è riuscita")));
     }
 
+    void aLongPastedNumberIsKeptWhole()
+    {
+        // 1.5 followed by 99 990 zeros and "e1" is 15: cut short, it would read as 1.5.
+        const QString fifteen =
+            QStringLiteral("1.5") + QString(99'990, QLatin1Char('0')) + QStringLiteral("e1");
+        MessageBoxCatcher catcher;
+        QLineEdit *text1 = child<QLineEdit>("Text1");
+        QApplication::clipboard()->setText(fifteen);
+        QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text1->text(), fifteen);
+        click("Command1");
+        QCOMPARE(catcher.texts(), QStringList{positive});
+        QCOMPARE(texts(resultNames), defaultResults);
+    }
+
     void resultsAreReadOnlyButCopyable()
     {
         MessageBoxCatcher catcher;

@@ -1,0 +1,96 @@
+// Fuzzes the whole "Calcola" command on a recording window, fed up to eight texts (the fields not
+// given keep the window's start values). Properties: exactly one message; when a field is empty,
+// holds a foreign character or a number beyond the range of a double, it is the first such field's
+// message and the results are left as they were; otherwise it is a verdict, with four results in
+// the result shape (positive resistances) after a positive one and four empty results after a
+// negative one. The command never writes an input field and never quits.
+#include "ComandoCalcola.h"
+
+#include "FakeForm1.h"
+#include "FuzzInput.h"
+#include "ReferenceReading.h"
+#include "Require.h"
+#include "ResultShape.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+const std::array<std::u16string, 8> startTexts = {u"15",  u"2",   u"3",   u"5",
+                                                  u"450", u"660", u"115", u"-80"};
+const std::u16string untouched = u"(untouched)";
+const std::u16string positive =
+    u"La verifica ha dato esito positivo, i risultati visualizzati sono affidabili";
+const std::u16string negative =
+    u"Moltrena non è riuscita a trovare dei valori di impedenza immagine tali da permettere "
+    u"l'adattamento coniugato, probabilmente non esistono! I risultati non sono affidabili e "
+    u"sono stati eliminati";
+
+// "parte reale del parametro z11" and so on, for fields 0 to 7.
+std::u16string fieldPhrase(std::size_t field)
+{
+    static const char16_t *const parameters[] = {u"z11", u"z12", u"z21", u"z22"};
+    return std::u16string(u"parte ") + (field % 2 == 0 ? u"reale" : u"immaginaria") +
+           u" del parametro " + parameters[field / 2];
+}
+
+// The message the first faulty field calls for, if any, judged independently of the program.
+std::optional<std::u16string> expectedRejection(const std::array<std::u16string, 8> &texts)
+{
+    for (std::size_t field = 0; field < texts.size(); ++field) {
+        const std::u16string &text = texts[field];
+        if (text.empty())
+            return u"Hai dimenticato di scrivere la " + fieldPhrase(field);
+        if (fuzz::numericPrefix(text) != text || std::isinf(fuzz::readWithCLibrary(text)))
+            return u"Errore di inserimento dati per la " + fieldPhrase(field) + u".";
+    }
+    return std::nullopt;
+}
+
+void checkRun(const FakeForm1 &form, const std::array<std::u16string, 8> &texts)
+{
+    fuzz::require(form.texts == texts, "the command never writes an input field");
+    const std::vector<std::u16string> messages = form.messages();
+    fuzz::require(messages.size() == 1, "exactly one message");
+    const std::u16string &message = messages.front();
+    fuzz::require(form.events.back().kind == FakeForm1::Event::Message,
+                  "the message comes after the results", message);
+    const auto captions = form.captions;
+    if (const std::optional<std::u16string> rejection = expectedRejection(texts)) {
+        fuzz::require(message.starts_with(*rejection), "the first faulty field is named", message);
+        fuzz::require(form.events.size() == 1, "a rejected field leaves the results alone");
+        return;
+    }
+    fuzz::require(message == positive || message == negative, "a verdict is shown", message);
+    fuzz::require(form.events.size() == 5, "each result is written once");
+    if (message == negative) {
+        for (const std::u16string &caption : captions)
+            fuzz::require(caption.empty(), "an unverified pair shows no results", caption);
+        return;
+    }
+    for (const std::u16string &caption : captions)
+        fuzz::require(testsupport::hasResultShape(caption), "a verified pair shows four results",
+                      caption);
+    for (const std::u16string &resistance : {captions[0], captions[2]})
+        fuzz::require(resistance.front() != u'-' && resistance != u"00.00E+00",
+                      "a verified pair has positive resistances", resistance);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FakeForm1 form;
+    form.texts = startTexts;
+    const std::vector<std::u16string> given = fuzz::decodeTexts(data, size, form.texts.size());
+    std::copy(given.begin(), given.end(), form.texts.begin());
+    form.captions.fill(untouched);
+    const std::array<std::u16string, 8> texts = form.texts;
+    runCalculation(form);
+    checkRun(form, texts);
+    return 0;
+}

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, unpacks it into a scratch root with dpkg-deb -x and
+# checks it: its control fields and dependencies, its file list, and that the packaged program
+# starts on the offscreen platform and on an X display, where it shows its window and quits from
+# "Esci". Every Qt plugin the program loads must come from a package it depends on.
+# Usage: check-deb.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+id=org.moltrena.Moltrena
+fail() { echo "package check: $*" >&2; exit 1; }
+
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log") ||
+    { cat "$work/cpack.log"; fail "cpack failed"; }
+arch=$(dpkg --print-architecture)
+deb=$(find "$work/out" -maxdepth 1 -name "moltrena_*_$arch.deb")
+[ -n "$deb" ] || fail "no moltrena_*_$arch.deb was made"
+
+# Control fields. Versioned library dependencies show that dpkg-shlibdeps ran.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = moltrena ] || fail "package name is $(field Package)"
+[ "$(field Architecture)" = "$arch" ] || fail "architecture is $(field Architecture)"
+depends=$(field Depends)
+for needed in 'fonts-liberation2' 'libqt6widgets6 (>=' 'libqt6gui6 (>=' 'libqt6svg6 (>=' \
+              'libqt6core6 (>=' 'libstdc++6 (>=' 'libc6 (>='; do
+    [[ ", $depends" == *", $needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+depended=$(echo "$depends" | tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g' | grep -v '^$')
+for p in $depended; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+        fail "depends on $p, which is not installed here"
+done
+
+# File list: nothing outside /usr, nothing more or less than the program needs.
+expected=(
+    "usr/bin/moltrena"
+    "usr/share/applications/$id.desktop"
+    "usr/share/icons/hicolor/32x32/apps/$id.png"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    "usr/share/metainfo/$id.metainfo.xml"
+)
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$actual" = "$wanted" ] || { diff <(echo "$wanted") <(echo "$actual") || true; fail "file list"; }
+program=$root/usr/bin/moltrena
+[ -x "$program" ] || fail "usr/bin/moltrena is not executable"
+if ldd "$program" | grep -q 'not found'; then ldd "$program"; fail "unresolved libraries"; fi
+
+# Each Qt plugin that a run loaded belongs to a package named in Depends. (Libraries a plugin
+# opens by name, such as Xcursor, are optional to it and not checked.)
+check_plugins() {
+    local log=$1 plugin owner
+    grep -o '"/[^"]*/plugins/[^"]*" loaded library' "$log" | cut -d'"' -f2 | while read -r plugin; do
+        owner=$(dpkg -S "$plugin" | cut -d: -f1)
+        echo "$depended" | grep -qx "$owner" ||
+            fail "loads $plugin from $owner, which is not in Depends"
+    done
+}
+
+# Offscreen: the program starts, shows its window and keeps running until it is told to stop.
+QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1 "$program" 2>"$work/offscreen.log" &
+pid=$!
+sleep 2
+kill -0 "$pid" 2>/dev/null || { cat "$work/offscreen.log"; fail "stopped by itself offscreen"; }
+grep -q 'libqoffscreen.so" loaded library' "$work/offscreen.log" || fail "offscreen plugin"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 143 ] || fail "offscreen run ended with status $status, not by the signal"
+check_plugins "$work/offscreen.log"
+
+# On an X display: the window appears at its size, and "Esci" ends the program normally.
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$here/run-on-x.sh" "$program" "$work/x.log" ||
+    { cat "$work/x.log"; fail "X run"; }
+check_plugins "$work/x.log"
+echo "package: ok ($(basename "$deb"); Depends: $depends)"

@@ -1,0 +1,432 @@
+// A long seeded run of random use of the real window: typing and pasting any kind of text into
+// the eight fields, clicks on "Calcola" and "Azzera", focus moves and Enter. After every step
+// the window must be consistent: one message for each command and none otherwise, the four
+// results all in the result shape or all empty (and untouched after a rejected field), and every
+// input field holding exactly what was typed into it. A failure names the seed and the step;
+// MOLTRENA_MONKEY_SEED and MOLTRENA_MONKEY_STEPS replay it.
+#include "Form1.h"
+#include "MessageBoxCatcher.h"
+#include "ResultShape.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+
+namespace {
+
+const QStringList inputNames{"Text1", "Text2", "Text3", "Text4",
+                             "Text5", "Text6", "Text7", "Text8"};
+const QStringList resultNames{"Label13", "Label14", "Label39", "Label42"};
+const QString positive =
+    QStringLiteral("La verifica ha dato esito positivo, i risultati visualizzati sono affidabili");
+const QString negativeStart = QStringLiteral("Moltrena non è riuscita");
+
+std::uint64_t environmentNumber(const char *name, std::uint64_t fallback)
+{
+    bool ok = false;
+    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// A short, printable picture of a text for the failure report.
+QString describe(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text.left(40))
+        shown += (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+                     ? QString(c)
+                     : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    if (text.size() > 40)
+        shown += QStringLiteral("... (%1 code units)").arg(text.size());
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+// Random texts of the kinds a user may type or paste.
+class TextSource {
+public:
+    explicit TextSource(std::uint64_t seed)
+        : m_random(seed)
+    {
+    }
+
+    std::uint64_t below(std::uint64_t n) { return m_random() % n; }
+    template <typename T> const T &pick(const QList<T> &list) { return list[below(list.size())]; }
+
+    // One key press: a printable character, or a character beyond the BMP as its surrogate pair.
+    QString keystroke()
+    {
+        static const QStringList keys = {
+            "0",  "1",  "2",  "3", "4",      "5",          "6",          "7",         "8",
+            "9",  ".",  "e",  "E", "-",      "+",          "0",          "1",         "5",
+            "9",  ".",  "-",  " ", ",",      "a",          "x",          "Z",         "/",
+            "(",  "é",  "è",  "à", "ù",      "ç",          "µ",          "Ω",         "０",
+            "９", "．", "Ｅ", "٣", "\u00a0", "\U0001D7CF", "\U0001F600", "\U00010348"};
+        return pick(keys);
+    }
+
+    // What may be typed into a field: often a number, as a user means to, else a jumble.
+    QString typed(int field)
+    {
+        if (below(3) != 0)
+            return number(field);
+        QString text;
+        for (std::uint64_t n = 1 + below(8); n > 0; --n)
+            text += keystroke();
+        return text;
+    }
+
+    // What a paste may bring: numbers, mixtures, lone surrogates, nothing, or 100 000 characters.
+    QString pasted(int field)
+    {
+        switch (below(40)) {
+        case 0:
+            return hugeText();
+        case 1:
+        case 2:
+            return QString();
+        case 3:
+            return QString(QChar(char16_t(0xd800 + below(0x800)))); // a lone surrogate
+        default:
+            return below(4) == 0 ? typed(field) + QChar(char16_t(0xdc00 + below(0x400)))
+                                 : typed(field);
+        }
+    }
+
+    // The field's start value half of the time, so that some commands find a conjugate match.
+    QString number(int field)
+    {
+        static const QStringList startTexts{"15", "2", "3", "5", "450", "660", "115", "-80"};
+        if (below(2) == 0)
+            return startTexts[field];
+        static const QStringList numbers = {"15",     "-80", "0",     "1e-5",  "5E3",    "1.23",
+                                            "-0.5",   "450", "1e308", "1e999", "1e-400", "+7",
+                                            "2.5e-3", "100", "-1",    "3"};
+        return pick(numbers);
+    }
+
+private:
+    QString hugeText()
+    {
+        switch (below(3)) {
+        case 0: // a tiny number: reads as 0
+            return QStringLiteral("0.") + QString(99'997, QLatin1Char('0')) + QLatin1Char('1');
+        case 1: // a number beyond any double
+            return QLatin1Char('1') + QString(99'999, QLatin1Char('0'));
+        default: // 15, written with 99 990 zeros before its exponent
+            return QStringLiteral("1.5") + QString(99'990, QLatin1Char('0')) + QStringLiteral("e1");
+        }
+    }
+
+    std::mt19937_64 m_random;
+};
+
+} // namespace
+
+class Form1MonkeyTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MessageBoxCatcher> m_catcher;
+    QStringList m_typed; // what each input field must hold
+
+    template <typename W = QWidget> W *child(const QString &name) const
+    {
+        W *w = m_form->findChild<W *>(name);
+        if (!w)
+            qFatal("no control named %s", qPrintable(name));
+        return w;
+    }
+    QStringList texts(const QStringList &names) const
+    {
+        QStringList result;
+        for (const QString &name : names)
+            result << child<QLineEdit>(name)->text();
+        return result;
+    }
+    void activate()
+    {
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    // Clicks somewhere in an input field, as a user does to start typing there.
+    QLineEdit *clickInput(TextSource &source, int field)
+    {
+        auto *edit = child<QLineEdit>(inputNames[field]);
+        const QPoint at(1 + int(source.below(edit->width() - 2)), edit->height() / 2);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+        return edit;
+    }
+
+    QWidget *focusOrWindow() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus : m_form.get();
+    }
+
+    struct Step {
+        QString description;
+        bool command = false; // "Calcola" ran
+        bool cleared = false; // "Azzera" ran
+    };
+    struct Action {
+        std::uint64_t weight;
+        Step (Form1MonkeyTest::*run)(TextSource &);
+    };
+    static const Action actions[];
+
+    Step randomStep(TextSource &source);
+    Step type(TextSource &source);
+    Step paste(TextSource &source);
+    Step clear(TextSource &source);
+    Step fillAll(TextSource &source);
+    Step clickCalcola(TextSource &source);
+    Step clickAzzera(TextSource &source);
+    Step enter(TextSource &source);
+    Step tab(TextSource &source);
+    Step backtab(TextSource &source);
+    Step clickResult(TextSource &source);
+    QString checkStep(const Step &step, const QStringList &resultsBefore, qsizetype boxesBefore);
+    void reportOutcomes(std::uint64_t steps);
+
+private slots:
+    void initTestCase()
+    {
+        // The offscreen platform warns at every message box that it cannot resize windows.
+        static QtMessageHandler next = nullptr;
+        next = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (!message.contains(QLatin1String("propagateSizeHints")))
+                    next(type, context, message);
+            });
+    }
+
+    void init()
+    {
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+        activate();
+        m_catcher = std::make_unique<MessageBoxCatcher>();
+        m_typed = texts(inputNames);
+    }
+    void cleanup()
+    {
+        m_catcher.reset();
+        m_form.reset();
+    }
+
+    void randomUseKeepsTheWindowConsistent()
+    {
+        const std::uint64_t seed = environmentNumber("MOLTRENA_MONKEY_SEED", 20261222);
+        const std::uint64_t steps = environmentNumber("MOLTRENA_MONKEY_STEPS", 3000);
+        TextSource source(seed);
+        QStringList recent;
+        for (std::uint64_t n = 1; n <= steps; ++n) {
+            const QStringList resultsBefore = texts(resultNames);
+            const qsizetype boxesBefore = m_catcher->seen.size();
+            const Step step = randomStep(source);
+            if (step.command)
+                activate(); // the platform gives the window back its focus after the box
+            recent.append(QStringLiteral("  %1: %2").arg(n).arg(step.description));
+            if (recent.size() > 12)
+                recent.removeFirst();
+            const QString problem = checkStep(step, resultsBefore, boxesBefore);
+            if (!problem.isEmpty()) {
+                QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3\nlast steps:\n%4\nreplay "
+                                                "with MOLTRENA_MONKEY_SEED=%1 "
+                                                "MOLTRENA_MONKEY_STEPS=%2")
+                                     .arg(seed)
+                                     .arg(n)
+                                     .arg(problem, recent.join(QLatin1Char('\n')))));
+            }
+        }
+        reportOutcomes(steps);
+    }
+};
+
+// Tells how the commands of the run ended; a run of some length must have reached them all.
+void Form1MonkeyTest::reportOutcomes(std::uint64_t steps)
+{
+    qsizetype positives = 0, negatives = 0;
+    for (const MessageBoxCatcher::Seen &box : m_catcher->seen) {
+        positives += box.text == positive;
+        negatives += box.text.startsWith(negativeStart);
+    }
+    const qsizetype rejections = m_catcher->seen.size() - positives - negatives;
+    qInfo("%lld commands: %lld verified, %lld not verified, %lld rejected fields",
+          qlonglong(m_catcher->seen.size()), qlonglong(positives), qlonglong(negatives),
+          qlonglong(rejections));
+    if (steps >= 1000) {
+        QVERIFY(positives > 0);
+        QVERIFY(negatives > 0);
+        QVERIFY(rejections > 0);
+    }
+}
+
+// What the monkey does, and how often, out of the sum of the weights.
+const Form1MonkeyTest::Action Form1MonkeyTest::actions[] = {
+    {10, &Form1MonkeyTest::type},        {6, &Form1MonkeyTest::paste},
+    {1, &Form1MonkeyTest::clear},        {4, &Form1MonkeyTest::fillAll},
+    {5, &Form1MonkeyTest::clickCalcola}, {1, &Form1MonkeyTest::clickAzzera},
+    {4, &Form1MonkeyTest::enter},        {3, &Form1MonkeyTest::tab},
+    {2, &Form1MonkeyTest::backtab},      {2, &Form1MonkeyTest::clickResult},
+};
+
+Form1MonkeyTest::Step Form1MonkeyTest::randomStep(TextSource &source)
+{
+    std::uint64_t total = 0;
+    for (const Action &action : actions)
+        total += action.weight;
+    std::uint64_t roll = source.below(total);
+    for (const Action &action : actions) {
+        if (roll < action.weight)
+            return (this->*action.run)(source);
+        roll -= action.weight;
+    }
+    Q_UNREACHABLE();
+}
+
+Form1MonkeyTest::Step Form1MonkeyTest::clickCalcola(TextSource &)
+{
+    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    return {QStringLiteral("click Calcola"), true};
+}
+
+Form1MonkeyTest::Step Form1MonkeyTest::clickAzzera(TextSource &)
+{
+    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    m_typed.fill(QString());
+    return {QStringLiteral("click Azzera"), false, true};
+}
+
+Form1MonkeyTest::Step Form1MonkeyTest::tab(TextSource &)
+{
+    QTest::keyClick(focusOrWindow(), Qt::Key_Tab);
+    return {QStringLiteral("Tab")};
+}
+
+Form1MonkeyTest::Step Form1MonkeyTest::backtab(TextSource &)
+{
+    QTest::keyClick(focusOrWindow(), Qt::Key_Backtab, Qt::ShiftModifier);
+    return {QStringLiteral("Shift+Tab")};
+}
+
+Form1MonkeyTest::Step Form1MonkeyTest::clickResult(TextSource &source)
+{
+    const QString name = source.pick(resultNames);
+    QTest::mouseClick(child<QLineEdit>(name), Qt::LeftButton);
+    return {QStringLiteral("click ") + name};
+}
+
+Form1MonkeyTest::Step Form1MonkeyTest::type(TextSource &source)
+{
+    const int field = int(source.below(inputNames.size()));
+    QLineEdit *edit = clickInput(source, field);
+    const bool replace = source.below(2) == 0;
+    if (replace)
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    else
+        QTest::keyClick(edit, Qt::Key_End);
+    const QString text = source.typed(field);
+    // One key event per character, a surrogate pair being one character.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), {});
+        i += length - 1;
+    }
+    m_typed[field] = replace ? text : m_typed[field] + text;
+    return {QStringLiteral("type %1 %2 %3")
+                .arg(describe(text), replace ? u"over" : u"at the end of", inputNames[field])};
+}
+
+Form1MonkeyTest::Step Form1MonkeyTest::paste(TextSource &source)
+{
+    const int field = int(source.below(inputNames.size()));
+    QLineEdit *edit = clickInput(source, field);
+    const QString text = source.pasted(field);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    m_typed[field] = text;
+    return {QStringLiteral("paste %1 over %2").arg(describe(text), inputNames[field])};
+}
+
+// Types a number into every field in turn, moving on with Tab, which selects the next field's text.
+Form1MonkeyTest::Step Form1MonkeyTest::fillAll(TextSource &source)
+{
+    QLineEdit *edit = clickInput(source, 0);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    for (int field = 0; field < inputNames.size(); ++field) {
+        m_typed[field] = source.number(field);
+        QTest::keyClicks(QApplication::focusWidget(), m_typed[field]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return {QStringLiteral("type a number into each field: ") + m_typed.join(QLatin1Char(' '))};
+}
+
+Form1MonkeyTest::Step Form1MonkeyTest::clear(TextSource &source)
+{
+    const int field = int(source.below(inputNames.size()));
+    QLineEdit *edit = clickInput(source, field);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    m_typed[field].clear();
+    return {QStringLiteral("clear ") + inputNames[field]};
+}
+
+// Enter runs "Calcola" from an input field or from "Calcola" itself, and does nothing elsewhere.
+Form1MonkeyTest::Step Form1MonkeyTest::enter(TextSource &)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return {QStringLiteral("Enter with no focus: skipped")};
+    const bool runs =
+        inputNames.contains(focus->objectName()) || focus->objectName() == u"Command1";
+    QTest::keyClick(focus, Qt::Key_Return);
+    return {QStringLiteral("Enter in ") + focus->objectName(), runs};
+}
+
+QString Form1MonkeyTest::checkStep(const Step &step, const QStringList &resultsBefore,
+                                   qsizetype boxesBefore)
+{
+    const QStringList inputs = texts(inputNames);
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        if (inputs[i] != m_typed[i])
+            return QStringLiteral("%1 holds %2, not the %3 typed into it")
+                .arg(inputNames[i], describe(inputs[i]), describe(m_typed[i]));
+    }
+    const qsizetype boxes = m_catcher->seen.size() - boxesBefore;
+    if (boxes != (step.command ? 1 : 0))
+        return QStringLiteral("%1 message boxes").arg(boxes);
+
+    const QStringList results = texts(resultNames);
+    const bool empty = results == QStringList(4, QString());
+    bool shaped = true;
+    for (const QString &result : results)
+        shaped = shaped && testsupport::hasResultShape(result.toStdU16String());
+    if (!empty && !shaped)
+        return QStringLiteral("results neither all shown nor all empty: ") +
+               results.join(QLatin1Char(' '));
+    if (step.cleared)
+        return empty ? QString() : QStringLiteral("Azzera left results");
+    if (!step.command)
+        return results == resultsBefore ? QString() : QStringLiteral("results changed");
+
+    const QString message = m_catcher->seen.last().text;
+    if (message == positive)
+        return shaped ? QString() : QStringLiteral("a positive verdict without results");
+    if (message.startsWith(negativeStart))
+        return empty ? QString() : QStringLiteral("a negative verdict with results");
+    return results == resultsBefore ? QString()
+                                    : QStringLiteral("a rejected field changed the results");
+}
+
+QTEST_MAIN(Form1MonkeyTest)
+#include "Form1MonkeyTest.moc"
