@@ -1,6 +1,7 @@
 #include "ComandoCalcola.h"
 
 #include "FakeForm1.h"
+#include "MessaggiAttesi.h"
 
 #include <gtest/gtest.h>
 
@@ -8,30 +9,10 @@ namespace {
 
 using Event = FakeForm1::Event;
 
-const std::u16string verdettoPositivo =
-    u"La verifica ha dato esito positivo, i risultati visualizzati sono affidabili";
-const std::u16string verdettoNegativo =
-    u"Moltrena non è riuscita a trovare dei valori di impedenza immagine tali da permettere "
-    u"l'adattamento coniugato, probabilmente non esistono! I risultati non sono affidabili e sono "
-    u"stati eliminati";
-const std::u16string coda =
-    u" Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    u"forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-
-const std::u16string parti[] = {u"reale", u"immaginaria"};
-const std::u16string parametri[] = {u"z11", u"z12", u"z21", u"z22"};
-
-std::u16string messaggioVuoto(int riga)
-{
-    return u"Hai dimenticato di scrivere la parte " + parti[riga % 2] + u" del parametro " +
-           parametri[riga / 2];
-}
-
-std::u16string messaggioErrato(int riga)
-{
-    return u"Errore di inserimento dati per la parte " + parti[riga % 2] + u" del parametro " +
-           parametri[riga / 2] + u"." + coda;
-}
+using attesi::messaggioErrato;
+using attesi::messaggioVuoto;
+using attesi::verdettoNegativo;
+using attesi::verdettoPositivo;
 
 std::vector<Event> risultati(std::u16string re1, std::u16string im1, std::u16string re2,
                              std::u16string im2, const std::u16string &verdetto)

@@ -8,6 +8,7 @@
 
 #include "FakeForm1.h"
 #include "FuzzInput.h"
+#include "MessaggiAttesi.h"
 #include "ReferenceReading.h"
 #include "Require.h"
 #include "ResultShape.h"
@@ -23,20 +24,6 @@ namespace {
 const std::array<std::u16string, 8> startTexts = {u"15",  u"2",   u"3",   u"5",
                                                   u"450", u"660", u"115", u"-80"};
 const std::u16string untouched = u"(untouched)";
-const std::u16string positive =
-    u"La verifica ha dato esito positivo, i risultati visualizzati sono affidabili";
-const std::u16string negative =
-    u"Moltrena non è riuscita a trovare dei valori di impedenza immagine tali da permettere "
-    u"l'adattamento coniugato, probabilmente non esistono! I risultati non sono affidabili e "
-    u"sono stati eliminati";
-
-// "parte reale del parametro z11" and so on, for fields 0 to 7.
-std::u16string fieldPhrase(std::size_t field)
-{
-    static const char16_t *const parameters[] = {u"z11", u"z12", u"z21", u"z22"};
-    return std::u16string(u"parte ") + (field % 2 == 0 ? u"reale" : u"immaginaria") +
-           u" del parametro " + parameters[field / 2];
-}
 
 // The message the first faulty field calls for, if any, judged independently of the program.
 std::optional<std::u16string> expectedRejection(const std::array<std::u16string, 8> &texts)
@@ -44,40 +31,48 @@ std::optional<std::u16string> expectedRejection(const std::array<std::u16string,
     for (std::size_t field = 0; field < texts.size(); ++field) {
         const std::u16string &text = texts[field];
         if (text.empty())
-            return u"Hai dimenticato di scrivere la " + fieldPhrase(field);
+            return attesi::messaggioVuoto(int(field));
         if (fuzz::numericPrefix(text) != text || std::isinf(fuzz::readWithCLibrary(text)))
-            return u"Errore di inserimento dati per la " + fieldPhrase(field) + u".";
+            return attesi::messaggioErrato(int(field));
     }
     return std::nullopt;
 }
 
 void checkRun(const FakeForm1 &form, const std::array<std::u16string, 8> &texts)
 {
-    fuzz::require(form.texts == texts, "the command never writes an input field");
+    // A broken property is reported with the fields, then what was shown.
+    std::u16string fields = texts[0];
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        fields += u"|" + texts[i];
+    const auto check = [&](bool holds, const char *property, const std::u16string &shown = {}) {
+        fuzz::require(holds, property, fields + u" -> " + shown);
+    };
+
+    check(form.texts == texts, "the command never writes an input field");
     const std::vector<std::u16string> messages = form.messages();
-    fuzz::require(messages.size() == 1, "exactly one message");
+    check(messages.size() == 1, "exactly one message");
     const std::u16string &message = messages.front();
-    fuzz::require(form.events.back().kind == FakeForm1::Event::Message,
-                  "the message comes after the results", message);
+    check(form.events.back().kind == FakeForm1::Event::Message,
+          "the message comes after the results", message);
     const auto captions = form.captions;
     if (const std::optional<std::u16string> rejection = expectedRejection(texts)) {
-        fuzz::require(message.starts_with(*rejection), "the first faulty field is named", message);
-        fuzz::require(form.events.size() == 1, "a rejected field leaves the results alone");
+        check(message == *rejection, "the first faulty field is named", message);
+        check(form.events.size() == 1, "a rejected field leaves the results alone", message);
         return;
     }
-    fuzz::require(message == positive || message == negative, "a verdict is shown", message);
-    fuzz::require(form.events.size() == 5, "each result is written once");
-    if (message == negative) {
+    check(message == attesi::verdettoPositivo || message == attesi::verdettoNegativo,
+          "a verdict is shown", message);
+    check(form.events.size() == 5, "each result is written once", message);
+    if (message == attesi::verdettoNegativo) {
         for (const std::u16string &caption : captions)
-            fuzz::require(caption.empty(), "an unverified pair shows no results", caption);
+            check(caption.empty(), "an unverified pair shows no results", caption);
         return;
     }
     for (const std::u16string &caption : captions)
-        fuzz::require(testsupport::hasResultShape(caption), "a verified pair shows four results",
-                      caption);
+        check(testsupport::hasResultShape(caption), "a verified pair shows four results", caption);
     for (const std::u16string &resistance : {captions[0], captions[2]})
-        fuzz::require(resistance.front() != u'-' && resistance != u"00.00E+00",
-                      "a verified pair has positive resistances", resistance);
+        check(resistance.front() != u'-' && resistance != u"00.00E+00",
+              "a verified pair has positive resistances", resistance);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // input field holding exactly what was typed into it. A failure names the seed and the step;
 // MOLTRENA_MONKEY_SEED and MOLTRENA_MONKEY_STEPS replay it.
 #include "Form1.h"
+#include "Form1Controls.h"
 #include "MessageBoxCatcher.h"
 #include "ResultShape.h"
 
@@ -20,12 +21,7 @@
 
 namespace {
 
-const QStringList inputNames{"Text1", "Text2", "Text3", "Text4",
-                             "Text5", "Text6", "Text7", "Text8"};
-const QStringList resultNames{"Label13", "Label14", "Label39", "Label42"};
-const QString positive =
-    QStringLiteral("La verifica ha dato esito positivo, i risultati visualizzati sono affidabili");
-const QString negativeStart = QStringLiteral("Moltrena non è riuscita");
+using namespace form1controls;
 
 std::uint64_t environmentNumber(const char *name, std::uint64_t fallback)
 {
@@ -81,9 +77,11 @@ public:
         return text;
     }
 
-    // What a paste may bring: numbers, mixtures, lone surrogates, nothing, or 100 000 characters.
+    // What a paste may bring: numbers, mixtures, a cell copied from a spreadsheet (with its line
+    // end), control characters, lone surrogates, nothing, or 100 000 characters.
     QString pasted(int field)
     {
+        static const QStringList controls{"\n", "\r\n", "\t", QString(QChar(u'\0'))};
         switch (below(40)) {
         case 0:
             return hugeText();
@@ -92,16 +90,19 @@ public:
             return QString();
         case 3:
             return QString(QChar(char16_t(0xd800 + below(0x800)))); // a lone surrogate
+        case 4:
+        case 5:
+            return typed(field) + pick(controls);
+        case 6:
+            return typed(field) + QChar(char16_t(0xdc00 + below(0x400))) + typed(field);
         default:
-            return below(4) == 0 ? typed(field) + QChar(char16_t(0xdc00 + below(0x400)))
-                                 : typed(field);
+            return typed(field);
         }
     }
 
     // The field's start value half of the time, so that some commands find a conjugate match.
     QString number(int field)
     {
-        static const QStringList startTexts{"15", "2", "3", "5", "450", "660", "115", "-80"};
         if (below(2) == 0)
             return startTexts[field];
         static const QStringList numbers = {"15",     "-80", "0",     "1e-5",  "5E3",    "1.23",
@@ -138,17 +139,11 @@ private:
 
     template <typename W = QWidget> W *child(const QString &name) const
     {
-        W *w = m_form->findChild<W *>(name);
-        if (!w)
-            qFatal("no control named %s", qPrintable(name));
-        return w;
+        return form1controls::find<W>(*m_form, name);
     }
     QStringList texts(const QStringList &names) const
     {
-        QStringList result;
-        for (const QString &name : names)
-            result << child<QLineEdit>(name)->text();
-        return result;
+        return form1controls::texts(*m_form, names);
     }
     void activate()
     {
@@ -257,7 +252,7 @@ void Form1MonkeyTest::reportOutcomes(std::uint64_t steps)
     qsizetype positives = 0, negatives = 0;
     for (const MessageBoxCatcher::Seen &box : m_catcher->seen) {
         positives += box.text == positive;
-        negatives += box.text.startsWith(negativeStart);
+        negatives += box.text == negative;
     }
     const qsizetype rejections = m_catcher->seen.size() - positives - negatives;
     qInfo("%lld commands: %lld verified, %lld not verified, %lld rejected fields",
@@ -422,7 +417,7 @@ QString Form1MonkeyTest::checkStep(const Step &step, const QStringList &resultsB
     const QString message = m_catcher->seen.last().text;
     if (message == positive)
         return shaped ? QString() : QStringLiteral("a positive verdict without results");
-    if (message.startsWith(negativeStart))
+    if (message == negative)
         return empty ? QString() : QStringLiteral("a negative verdict with results");
     return results == resultsBefore ? QString()
                                     : QStringLiteral("a rejected field changed the results");

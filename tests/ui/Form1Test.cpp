@@ -1,5 +1,6 @@
 #include "Form1.h"
 #include "Artwork.h"
+#include "Form1Controls.h"
 #include "MessageBoxCatcher.h"
 
 #include <QAccessible>
@@ -15,14 +16,9 @@
 
 namespace {
 
-const QString positive =
-    QStringLiteral("La verifica ha dato esito positivo, i risultati visualizzati sono affidabili");
-const QString z11Empty =
-    QStringLiteral("Hai dimenticato di scrivere la parte reale del parametro z11");
-const QStringList inputNames{"Text1", "Text2", "Text3", "Text4",
-                             "Text5", "Text6", "Text7", "Text8"};
-const QStringList resultNames{"Label13", "Label14", "Label39", "Label42"};
-const QStringList startTexts{"15", "2", "3", "5", "450", "660", "115", "-80"};
+using namespace form1controls;
+
+const QString z11Empty = QString::fromStdU16String(attesi::messaggioVuoto(0));
 const QStringList defaultResults{"11.88E+00", "-16.39E+00", "91.07E+00", "-22.10E+01"};
 
 } // namespace
@@ -35,17 +31,11 @@ private:
 
     template <typename W = QWidget> W *child(const QString &name) const
     {
-        W *w = m_form->findChild<W *>(name);
-        if (!w)
-            qFatal("no control named %s", qPrintable(name));
-        return w;
+        return form1controls::find<W>(*m_form, name);
     }
     QStringList texts(const QStringList &names) const
     {
-        QStringList result;
-        for (const QString &name : names)
-            result << child<QLineEdit>(name)->text();
-        return result;
+        return form1controls::texts(*m_form, names);
     }
     void click(const char *button) { child<QPushButton>(QString::fromLatin1(button))->click(); }
 
@@ -157,8 +147,7 @@ private slots:
         QTest::keyClicks(text4, "500");
         click("Command1");
         QCOMPARE(texts(resultNames), QStringList(4, QString()));
-        QCOMPARE(catcher.texts().size(), 1);
-        QVERIFY(catcher.texts().front().startsWith(QStringLiteral("Moltrena non è riuscita")));
+        QCOMPARE(catcher.texts(), QStringList{negative});
     }
 
     void aLongPastedNumberIsKeptWhole()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "MessaggiAttesi.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+
+// The window's controls as the tests that drive it find them: by object name, in table order.
+namespace form1controls {
+
+inline const QStringList inputNames{"Text1", "Text2", "Text3", "Text4",
+                                    "Text5", "Text6", "Text7", "Text8"};
+inline const QStringList resultNames{"Label13", "Label14", "Label39", "Label42"};
+inline const QStringList startTexts{"15", "2", "3", "5", "450", "660", "115", "-80"};
+
+inline const QString positive = QString::fromStdU16String(attesi::verdettoPositivo);
+inline const QString negative = QString::fromStdU16String(attesi::verdettoNegativo);
+
+// The control of that name; a test that asks for one the window lacks stops at once.
+template <typename W = QWidget> W *find(const QWidget &form, const QString &name)
+{
+    W *w = form.findChild<W *>(name);
+    if (!w)
+        qFatal("no control named %s", qPrintable(name));
+    return w;
+}
+
+// The texts of the named line edits, in the order given.
+inline QStringList texts(const QWidget &form, const QStringList &names)
+{
+    QStringList result;
+    for (const QString &name : names)
+        result << find<QLineEdit>(form, name)->text();
+    return result;
+}
+
+} // namespace form1controls
