@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Form1Controls.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <random>
+
+// Random texts of the kinds a user may type or paste into the window's input fields, drawn from
+// a seeded generator so that a run can be repeated.
+class TextSource {
+public:
+    explicit TextSource(std::uint64_t seed)
+        : m_random(seed)
+    {
+    }
+
+    std::uint64_t below(std::uint64_t n) { return m_random() % n; }
+    template <typename T> const T &pick(const QList<T> &list) { return list[below(list.size())]; }
+
+    // One key press: a printable character, or a character beyond the BMP as its surrogate pair.
+    QString keystroke()
+    {
+        static const QStringList keys = {
+            "0",  "1",  "2",  "3", "4",      "5",          "6",          "7",         "8",
+            "9",  ".",  "e",  "E", "-",      "+",          "0",          "1",         "5",
+            "9",  ".",  "-",  " ", ",",      "a",          "x",          "Z",         "/",
+            "(",  "é",  "è",  "à", "ù",      "ç",          "µ",          "Ω",         "０",
+            "９", "．", "Ｅ", "٣", "\u00a0", "\U0001D7CF", "\U0001F600", "\U00010348"};
+        return pick(keys);
+    }
+
+    // What may be typed into a field: often a number, as a user means to, else a jumble.
+    QString typed(int field)
+    {
+        if (below(3) != 0)
+            return number(field);
+        QString text;
+        for (std::uint64_t n = 1 + below(8); n > 0; --n)
+            text += keystroke();
+        return text;
+    }
+
+    // What a paste may bring: numbers, mixtures, a cell copied from a spreadsheet (with its line
+    // end), control characters, lone surrogates, nothing, or 100 000 characters.
+    QString pasted(int field)
+    {
+        static const QStringList controls{"\n", "\r\n", "\t", QString(QChar(u'\0'))};
+        switch (below(40)) {
+        case 0:
+            return hugeText();
+        case 1:
+        case 2:
+            return QString();
+        case 3:
+            return QString(QChar(char16_t(0xd800 + below(0x800)))); // a lone surrogate
+        case 4:
+        case 5:
+            return typed(field) + pick(controls);
+        case 6:
+            return typed(field) + QChar(char16_t(0xdc00 + below(0x400))) + typed(field);
+        default:
+            return typed(field);
+        }
+    }
+
+    // The field's start value half of the time, so that some commands find a conjugate match.
+    QString number(int field)
+    {
+        if (below(2) == 0)
+            return form1controls::startTexts[field];
+        static const QStringList numbers = {"15",     "-80", "0",     "1e-5",  "5E3",    "1.23",
+                                            "-0.5",   "450", "1e308", "1e999", "1e-400", "+7",
+                                            "2.5e-3", "100", "-1",    "3"};
+        return pick(numbers);
+    }
+
+private:
+    QString hugeText()
+    {
+        switch (below(3)) {
+        case 0: // a tiny number: reads as 0
+            return QStringLiteral("0.") + QString(99'997, QLatin1Char('0')) + QLatin1Char('1');
+        case 1: // a number beyond any double
+            return QLatin1Char('1') + QString(99'999, QLatin1Char('0'));
+        default: // 15, written with 99 990 zeros before its exponent
+            return QStringLiteral("1.5") + QString(99'990, QLatin1Char('0')) + QStringLiteral("e1");
+        }
+    }
+
+    std::mt19937_64 m_random;
+};
