@@ -64,9 +64,13 @@ check_plugins() {
 # Offscreen: the program starts, shows its window and keeps running until it is told to stop.
 QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1 "$program" 2>"$work/offscreen.log" &
 pid=$!
-sleep 2
+for _ in $(seq 200); do
+    grep -q 'libqoffscreen.so" loaded library' "$work/offscreen.log" && break
+    sleep 0.1
+done
+grep -q 'libqoffscreen.so" loaded library' "$work/offscreen.log" || fail "no offscreen platform"
+sleep 1
 kill -0 "$pid" 2>/dev/null || { cat "$work/offscreen.log"; fail "stopped by itself offscreen"; }
-grep -q 'libqoffscreen.so" loaded library' "$work/offscreen.log" || fail "offscreen plugin"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
