@@ -13,8 +13,8 @@ class QPushButton;
 
 // The program's only window: the diagram, the two notes, the eight input fields, the buttons
 // "Calcola", "Azzera" and "Esci", and the four read-only result fields, laid out at fixed
-// positions. It is the calculation's view of the window, and runs the calculation on its own
-// thread when "Calcola" is clicked or Enter is pressed in an input field.
+// positions. It is the calculation's view of the window, and runs the calculation, on the
+// window's thread, when "Calcola" is clicked or Enter is pressed in an input field.
 class Form1 : public QWidget, public Form1Access {
 public:
     explicit Form1(QWidget *parent = nullptr);

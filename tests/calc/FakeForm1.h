@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Escaped.h"
 #include "Form1Access.h"
 
 #include <array>
@@ -19,17 +20,7 @@ public:
         friend void PrintTo(const Event &e, std::ostream *os)
         {
             static const char *const kinds[] = {"caption", "message", "quit"};
-            *os << kinds[e.kind] << ' ' << int(e.field) << " u\"";
-            for (const char16_t c : e.text) {
-                if (c >= 0x20 && c < 0x7f && c != u'"' && c != u'\\') {
-                    *os << char(c);
-                } else {
-                    *os << "\\u";
-                    for (int shift = 12; shift >= 0; shift -= 4)
-                        *os << "0123456789abcdef"[(c >> shift) & 0xf];
-                }
-            }
-            *os << '"';
+            *os << kinds[e.kind] << ' ' << int(e.field) << " u\"" << escaped(e.text) << '"';
         }
     };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop needs of it: the program,
 # its .desktop entry, its AppStream metadata and its icons, each valid and pointing at the others.
+# The files it must hold, under the prefix, are listed in installed-files.txt.
 # Usage: check-install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -11,15 +12,8 @@ id=org.moltrena.Moltrena
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected=(
-    "bin/moltrena"
-    "share/applications/$id.desktop"
-    "share/metainfo/$id.metainfo.xml"
-    "share/icons/hicolor/32x32/apps/$id.png"
-    "share/icons/hicolor/scalable/apps/$id.svg"
-)
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
-wanted=$(printf '%s\n' "${expected[@]}" | sort)
+wanted=$(sort "$(dirname "$0")/installed-files.txt")
 if [ "$actual" != "$wanted" ]; then
     echo "installed files differ from the expected list:"
     diff <(echo "$wanted") <(echo "$actual") || true

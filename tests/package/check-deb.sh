@@ -9,7 +9,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-id=org.moltrena.Moltrena
 fail() { echo "package check: $*" >&2; exit 1; }
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log") ||
@@ -33,18 +32,11 @@ for p in $depended; do
         fail "depends on $p, which is not installed here"
 done
 
-# File list: nothing outside /usr, nothing more or less than the program needs.
-expected=(
-    "usr/bin/moltrena"
-    "usr/share/applications/$id.desktop"
-    "usr/share/icons/hicolor/32x32/apps/$id.png"
-    "usr/share/icons/hicolor/scalable/apps/$id.svg"
-    "usr/share/metainfo/$id.metainfo.xml"
-)
+# File list: what an install puts under its prefix, here /usr, and nothing else.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
-wanted=$(printf '%s\n' "${expected[@]}" | sort)
+wanted=$(sed 's|^|usr/|' "$here/../install/installed-files.txt" | sort)
 [ "$actual" = "$wanted" ] || { diff <(echo "$wanted") <(echo "$actual") || true; fail "file list"; }
 program=$root/usr/bin/moltrena
 [ -x "$program" ] || fail "usr/bin/moltrena is not executable"

@@ -13,6 +13,8 @@ inline const QStringList inputNames{"Text1", "Text2", "Text3", "Text4",
                                     "Text5", "Text6", "Text7", "Text8"};
 inline const QStringList resultNames{"Label13", "Label14", "Label39", "Label42"};
 inline const QStringList startTexts{"15", "2", "3", "5", "450", "660", "115", "-80"};
+// What "Calcola" shows for the start values.
+inline const QStringList defaultResults{"11.88E+00", "-16.39E+00", "91.07E+00", "-22.10E+01"};
 
 inline const QString positive = QString::fromStdU16String(attesi::verdettoPositivo);
 inline const QString negative = QString::fromStdU16String(attesi::verdettoNegativo);

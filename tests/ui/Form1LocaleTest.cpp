@@ -1,5 +1,6 @@
 // Runs with a comma-decimal locale in the environment, which QApplication applies at start.
 #include "Form1.h"
+#include "Form1Controls.h"
 #include "MessageBoxCatcher.h"
 
 #include <QLineEdit>
@@ -19,14 +20,13 @@ private slots:
         QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
         Form1 form;
         form.show();
-        form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("15.0"));
+        form1controls::find<QLineEdit>(form, QStringLiteral("Text1"))
+            ->setText(QStringLiteral("15.0"));
         MessageBoxCatcher catcher;
-        form.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        form1controls::find<QPushButton>(form, QStringLiteral("Command1"))->click();
         QCOMPARE(catcher.seen.size(), 1);
-        const QStringList expected{"11.88E+00", "-16.39E+00", "91.07E+00", "-22.10E+01"};
-        const QStringList names{"Label13", "Label14", "Label39", "Label42"};
-        for (int i = 0; i < names.size(); ++i)
-            QCOMPARE(form.findChild<QLineEdit *>(names[i])->text(), expected[i]);
+        QCOMPARE(form1controls::texts(form, form1controls::resultNames),
+                 form1controls::defaultResults);
     }
 };
 

@@ -4,6 +4,7 @@
 // results all in the result shape or all empty (and untouched after a rejected field), and every
 // input field holding exactly what was typed into it. A failure names the seed and the step;
 // MOLTRENA_MONKEY_SEED and MOLTRENA_MONKEY_STEPS replay it.
+#include "Escaped.h"
 #include "Form1.h"
 #include "Form1Controls.h"
 #include "MessageBoxCatcher.h"
@@ -33,11 +34,7 @@ std::uint64_t environmentNumber(const char *name, std::uint64_t fallback)
 // A short, printable picture of a text for the failure report.
 QString describe(const QString &text)
 {
-    QString shown;
-    for (const QChar c : text.left(40))
-        shown += (c.unicode() >= 0x20 && c.unicode() < 0x7f)
-                     ? QString(c)
-                     : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    QString shown = QString::fromStdString(escaped(text.left(40).toStdU16String()));
     if (text.size() > 40)
         shown += QStringLiteral("... (%1 code units)").arg(text.size());
     return QLatin1Char('"') + shown + QLatin1Char('"');

@@ -19,7 +19,6 @@ namespace {
 using namespace form1controls;
 
 const QString z11Empty = QString::fromStdU16String(attesi::messaggioVuoto(0));
-const QStringList defaultResults{"11.88E+00", "-16.39E+00", "91.07E+00", "-22.10E+01"};
 
 } // namespace
 
