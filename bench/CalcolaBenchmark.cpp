@@ -20,6 +20,8 @@ public:
     {
         benchmark::DoNotOptimize(caption.data());
     }
+    void setFullValue(ResultField, const std::u16string &) override {}
+    void focusField(InputField) override {}
     void showMessage(const std::u16string &) override {}
     void quit() override {}
 

@@ -81,8 +81,8 @@ std::u16string messaggioErrato(const RigaIngresso &riga)
 }
 
 // Checks and reads every input field in table order. Returns false, after the field's message
-// has been shown, at the first field that is empty, holds a foreign character, or holds a number
-// beyond the range of a double.
+// has been shown and the field given the focus, at the first field that is empty, holds a foreign
+// character, or holds a number beyond the range of a double.
 bool leggiIngressi(Form1Access &form, ParametriZ &z)
 {
     for (const RigaIngresso &riga : righeIngresso) {
@@ -90,11 +90,14 @@ bool leggiIngressi(Form1Access &form, ParametriZ &z)
         const std::u16string frase1 = messaggioErrato(riga);
         std::int16_t bandierina = 0;
         ControlloCasellaTesto(form, testo, std::u16string(riga.messaggioVuoto), frase1, bandierina);
-        if (bandierina != 0)
+        if (bandierina != 0) {
+            form.focusField(riga.campo);
             return false;
+        }
         const double valore = leggivalore(testo);
         if (!std::isfinite(valore)) {
             form.showMessage(frase1);
+            form.focusField(riga.campo);
             return false;
         }
         z.*riga.parametro.*riga.parte = valore;
@@ -113,6 +116,7 @@ void runCalculation(Form1Access &form)
     for (const RigaRisultato &riga : righeRisultato) {
         const double valore = risultato.*riga.impedenza.*riga.parte;
         form.setCaption(riga.campo, risultato.verificata ? formattarisultato(valore) : u"");
+        form.setFullValue(riga.campo, risultato.verificata ? testocompleto(valore) : u"");
     }
     form.showMessage(std::u16string(risultato.verificata ? verdettoPositivo : verdettoNegativo));
 }

@@ -15,6 +15,11 @@ public:
     virtual std::u16string text(InputField field) const = 0;
     virtual void setText(InputField field, const std::u16string &text) = 0;
     virtual void setCaption(ResultField field, const std::u16string &caption) = 0;
+    // The value behind a result's caption at full precision, for the user who needs every
+    // digit; empty when the caption is.
+    virtual void setFullValue(ResultField field, const std::u16string &text) = 0;
+    // Puts the user back in a field, its text selected, after a message about it.
+    virtual void focusField(InputField field) = 0;
     // Modal, titled "Moltrena", no icon, one OK button; returns once the user has dismissed it.
     virtual void showMessage(const std::u16string &text) = 0;
     virtual void quit() = 0;

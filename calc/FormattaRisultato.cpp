@@ -42,3 +42,12 @@ std::u16string formattarisultato(double valore)
         testo += char16_t(*c);
     return testo;
 }
+
+std::u16string testocompleto(double valore)
+{
+    if (!std::isfinite(valore))
+        return {};
+    char buffer[32];
+    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore).ptr;
+    return std::u16string(buffer, fine);
+}

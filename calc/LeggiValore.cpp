@@ -90,3 +90,33 @@ double leggivalore(const std::u16string &testo)
     }
     return valore;
 }
+
+bool numerocompleto(const std::u16string &testo)
+{
+    std::size_t i = 0;
+    const auto cifre = [&] {
+        const std::size_t inizio = i;
+        while (i < testo.size() && testo[i] >= u'0' && testo[i] <= u'9')
+            ++i;
+        return i - inizio;
+    };
+    const auto segno = [&] {
+        if (i < testo.size() && (testo[i] == u'-' || testo[i] == u'+'))
+            ++i;
+    };
+    segno();
+    std::size_t mantissa = cifre();
+    if (i < testo.size() && testo[i] == u'.') {
+        ++i;
+        mantissa += cifre();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < testo.size() && (testo[i] == u'e' || testo[i] == u'E')) {
+        ++i;
+        segno();
+        if (cifre() == 0)
+            return false;
+    }
+    return i == testo.size();
+}

@@ -2,15 +2,21 @@
 
 #include "ComandoCalcola.h"
 #include "DiagramView.h"
+#include "Form1Interaction.h"
 #include "Form1Style.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolTip>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -60,10 +66,8 @@ void Form1::setUpWindow()
     setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
     move(twipsToPixels(windowRect.left), twipsToPixels(windowRect.top));
     setFont(form1Font(smallPoints));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, form1Colour(grey));
-    p.setColor(QPalette::Button, form1Colour(grey));
-    setPalette(p);
+    setPalette(form1Palette());
+    QToolTip::setPalette(form1Palette());
     setAutoFillBackground(true);
 }
 
@@ -84,8 +88,9 @@ QLineEdit *Form1::addValueField(const ValueField &field)
     const QString name = QString::fromLatin1(field.name);
     const TwipsRect caption{field.captionLeft, field.captionTop, sizes.captionWidth,
                             sizes.captionHeight};
-    addLabel(name + QStringLiteral("Caption"), QString::fromUtf8(field.caption),
-             twipsToPixels(caption), captionPoints);
+    QLabel *captionLabel =
+        addLabel(name + QStringLiteral("Caption"), QString::fromUtf8(field.caption),
+                 twipsToPixels(caption), captionPoints);
     const TwipsRect subscript{field.captionLeft + sizes.subscriptLeft,
                               field.captionTop + sizes.subscriptTop, subscriptSize, subscriptSize};
     addLabel(name + QStringLiteral("Subscript"), QString::fromUtf8(field.subscript),
@@ -97,25 +102,31 @@ QLineEdit *Form1::addValueField(const ValueField &field)
         TwipsRect{field.fieldLeft, field.fieldTop, sizes.fieldWidth, sizes.fieldHeight}));
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setAccessibleName(accessibleNameOf(field));
+    edit->setAccessibleDescription(QString::fromUtf8(field.description));
+    captionLabel->setBuddy(edit);
     // A pasted number is kept whole, however long: cutting it short would change its value
     // (the exponent comes last) without a word to the user.
     edit->setMaxLength(std::numeric_limits<int>::max());
     if (field.kind == FieldKind::Result) {
-        // Shown, selectable and copyable, never edited; out of the Tab chain.
+        // Shown, selectable and copyable, never edited.
         edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::ClickFocus);
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Base, form1Colour(white));
-        edit->setPalette(p);
     }
     return edit;
 }
 
 void Form1::addButtons()
 {
-    // What Command1, Command2 and Command3 do.
-    const std::array<void (Form1::*)(), 3> actions{&Form1::calculate, &Form1::clearFields,
-                                                   &Form1::quit};
+    const auto actionOf = [](ButtonAction action) -> void (Form1::*)() {
+        switch (action) {
+        case ButtonAction::Calcola:
+            return &Form1::calculate;
+        case ButtonAction::Azzera:
+            return &Form1::clearFields;
+        case ButtonAction::Esci:
+            return &Form1::quit;
+        }
+        Q_UNREACHABLE();
+    };
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const Button &spec = buttons[i];
         auto *button = new QPushButton(QString::fromUtf8(spec.caption), this);
@@ -123,10 +134,9 @@ void Form1::addButtons()
         button->setGeometry(
             twipsToPixels(TwipsRect{spec.left, spec.top, buttonWidth, buttonHeight}));
         button->setFont(form1Font(buttonPoints));
-        connect(button, &QPushButton::clicked, this, actions[i]);
+        connect(button, &QPushButton::clicked, this, actionOf(spec.action));
         m_buttons[i] = button;
     }
-    m_buttons[0]->setDefault(true);
 }
 
 void Form1::addPictureAndNotes()
@@ -134,6 +144,8 @@ void Form1::addPictureAndNotes()
     auto *diagram = new DiagramView(this);
     diagram->setObjectName(QStringLiteral("Image1"));
     diagram->setGeometry(twipsToPixels(image1));
+    diagram->setAccessibleName(QString::fromUtf8(diagramName));
+    diagram->setAccessibleDescription(QString::fromUtf8(diagramDescription));
     for (const Note &note : notes) {
         QLabel *label = addLabel(QString::fromLatin1(note.name), QString::fromUtf8(note.text),
                                  twipsToPixels(note.rect), smallPoints);
@@ -141,21 +153,42 @@ void Form1::addPictureAndNotes()
     }
 }
 
+// Tab walks the inputs, the buttons, then the results; the keys themselves are Form1Interaction's.
 void Form1::setUpKeyboard()
 {
-    QWidget *previous = nullptr;
-    for (QWidget *next : m_inputs) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
-    for (QPushButton *button : m_buttons) {
-        setTabOrder(previous, button);
-        previous = button;
-    }
-    for (QLineEdit *input : m_inputs)
-        connect(input, &QLineEdit::returnPressed, m_buttons[0], &QPushButton::click);
+    std::vector<QWidget *> chain(m_inputs.begin(), m_inputs.end());
+    chain.insert(chain.end(), m_buttons.begin(), m_buttons.end());
+    chain.insert(chain.end(), m_results.begin(), m_results.end());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    m_interaction = new Form1Interaction(
+        *this, {m_inputs, m_results, m_buttons[buttonIndex(ButtonAction::Calcola)],
+                m_buttons[buttonIndex(ButtonAction::Esci)], m_buttons});
     m_inputs[0]->setFocus();
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+// The frame is the window manager's: where it is not known yet, the standard one is assumed.
+void Form1::placeOnScreen()
+{
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull()) {
+        const int border = twipsToPixels(frameBorder);
+        frame = QMargins(border, twipsToPixels(titleBar) + border, border, border);
+    }
+    const QPoint wanted(twipsToPixels(windowRect.left), twipsToPixels(windowRect.top));
+    move(placeWindow(screen()->availableGeometry(), size().grownBy(frame), wanted));
 }
 
 void Form1::calculate()
@@ -186,9 +219,23 @@ void Form1::setCaption(ResultField field, const std::u16string &caption)
     m_results[static_cast<std::size_t>(field)]->setText(fromU16(caption));
 }
 
+void Form1::setFullValue(ResultField field, const std::u16string &text)
+{
+    m_results[static_cast<std::size_t>(field)]->setToolTip(fromU16(text));
+}
+
+void Form1::focusField(InputField field)
+{
+    QLineEdit *input = m_inputs[static_cast<std::size_t>(field)];
+    input->setFocus(Qt::OtherFocusReason);
+    input->selectAll();
+}
+
+// Modal, titled "Moltrena", no icon, one OK button, in the window's colours.
 void Form1::showMessage(const std::u16string &text)
 {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), fromU16(text), QMessageBox::Ok, this);
+    box.setPalette(form1Palette());
     box.exec();
 }
 

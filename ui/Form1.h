@@ -7,23 +7,33 @@
 
 #include <array>
 
+class Form1Interaction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The program's only window: the diagram, the two notes, the eight input fields, the buttons
 // "Calcola", "Azzera" and "Esci", and the four read-only result fields, laid out at fixed
-// positions. It is the calculation's view of the window, and runs the calculation, on the
-// window's thread, when "Calcola" is clicked or Enter is pressed in an input field.
+// positions, in the layout's own colours whatever the desktop's theme. It is the calculation's
+// view of the window, and runs the calculation, on the window's thread, when "Calcola" is
+// clicked or Enter is pressed in an input field. It opens at the layout's position, moved just
+// enough to lie wholly in its screen's available area.
 class Form1 : public QWidget, public Form1Access {
+    Q_OBJECT
+
 public:
     explicit Form1(QWidget *parent = nullptr);
 
     std::u16string text(InputField field) const override;
     void setText(InputField field, const std::u16string &text) override;
     void setCaption(ResultField field, const std::u16string &caption) override;
+    void setFullValue(ResultField field, const std::u16string &text) override;
+    void focusField(InputField field) override;
     void showMessage(const std::u16string &text) override;
     void quit() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setUpWindow();
@@ -33,10 +43,13 @@ private:
     void addButtons();
     void addPictureAndNotes();
     void setUpKeyboard();
+    void placeOnScreen();
     void calculate();
     void clearFields();
 
     std::array<QLineEdit *, form1layout::inputFieldCount> m_inputs{};
-    std::array<QLineEdit *, 4> m_results{};
-    std::array<QPushButton *, 3> m_buttons{};
+    std::array<QLineEdit *, form1layout::resultFieldCount> m_results{};
+    std::array<QPushButton *, form1layout::buttonCount> m_buttons{};
+    Form1Interaction *m_interaction = nullptr;
+    bool m_placed = false;
 };

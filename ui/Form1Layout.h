@@ -2,6 +2,9 @@
 
 #include "Twips.h"
 
+#include <cstddef>
+#include <iterator>
+
 // Everything that places and labels the controls of the main window, in twips, in one place.
 // Texts are UTF-8. Value fields come in the order of the calculation's fields: Text1..Text8, then
 // Label13, Label14, Label39, Label42.
@@ -42,39 +45,81 @@ struct ValueField {
     int captionLeft, captionTop;
     int fieldLeft, fieldTop;
     const char *startText;
+    const char *description; // for screen readers
 };
 
 constexpr ValueField valueFields[] = {
-    {FieldKind::Input, "Text1", "Re(z  )", "11", 120, 2520, 1080, 2520, "15"},
-    {FieldKind::Input, "Text2", "Im(z   )", "11", 3240, 2520, 4200, 2520, "2"},
-    {FieldKind::Input, "Text3", "Re(z  )", "12", 6480, 2520, 7560, 2520, "3"},
-    {FieldKind::Input, "Text4", "Im(z   )", "12", 10080, 2520, 11040, 2520, "5"},
-    {FieldKind::Input, "Text5", "Re(z  )", "21", 120, 3120, 1080, 3120, "450"},
-    {FieldKind::Input, "Text6", "Im(z   )", "21", 3240, 3120, 4200, 3120, "660"},
-    {FieldKind::Input, "Text7", "Re(z  )", "22", 6480, 3120, 7560, 3120, "115"},
-    {FieldKind::Input, "Text8", "Im(z   )", "22", 10080, 3120, 11040, 3120, "-80"},
-    {FieldKind::Result, "Label13", "Re(Z   )", "I1", 120, 4560, 1200, 4560, ""},
-    {FieldKind::Result, "Label14", "Im(Z   )", "I1", 3120, 4560, 4200, 4560, ""},
-    {FieldKind::Result, "Label39", "Re(Z   )", "I2", 6480, 4560, 7560, 4560, ""},
-    {FieldKind::Result, "Label42", "Im(Z   )", "I2", 9720, 4560, 10800, 4560, ""},
+    {FieldKind::Input, "Text1", "Re(z  )", "11", 120, 2520, 1080, 2520, "15",
+     "parte reale del parametro z11"},
+    {FieldKind::Input, "Text2", "Im(z   )", "11", 3240, 2520, 4200, 2520, "2",
+     "parte immaginaria del parametro z11"},
+    {FieldKind::Input, "Text3", "Re(z  )", "12", 6480, 2520, 7560, 2520, "3",
+     "parte reale del parametro z12"},
+    {FieldKind::Input, "Text4", "Im(z   )", "12", 10080, 2520, 11040, 2520, "5",
+     "parte immaginaria del parametro z12"},
+    {FieldKind::Input, "Text5", "Re(z  )", "21", 120, 3120, 1080, 3120, "450",
+     "parte reale del parametro z21"},
+    {FieldKind::Input, "Text6", "Im(z   )", "21", 3240, 3120, 4200, 3120, "660",
+     "parte immaginaria del parametro z21"},
+    {FieldKind::Input, "Text7", "Re(z  )", "22", 6480, 3120, 7560, 3120, "115",
+     "parte reale del parametro z22"},
+    {FieldKind::Input, "Text8", "Im(z   )", "22", 10080, 3120, 11040, 3120, "-80",
+     "parte immaginaria del parametro z22"},
+    {FieldKind::Result, "Label13", "Re(Z   )", "I1", 120, 4560, 1200, 4560, "",
+     "parte reale dell'impedenza immagine ZI1"},
+    {FieldKind::Result, "Label14", "Im(Z   )", "I1", 3120, 4560, 4200, 4560, "",
+     "parte immaginaria dell'impedenza immagine ZI1"},
+    {FieldKind::Result, "Label39", "Re(Z   )", "I2", 6480, 4560, 7560, 4560, "",
+     "parte reale dell'impedenza immagine ZI2"},
+    {FieldKind::Result, "Label42", "Im(Z   )", "I2", 9720, 4560, 10800, 4560, "",
+     "parte immaginaria dell'impedenza immagine ZI2"},
 };
-constexpr int inputFieldCount = 8;
+constexpr std::size_t fieldsOfKind(FieldKind kind)
+{
+    std::size_t n = 0;
+    for (const ValueField &field : valueFields)
+        n += field.kind == kind;
+    return n;
+}
+constexpr std::size_t inputFieldCount = fieldsOfKind(FieldKind::Input);
+constexpr std::size_t resultFieldCount = fieldsOfKind(FieldKind::Result);
+
+// What a button's click does: the calculation, clearing every field, ending the program.
+enum class ButtonAction { Calcola, Azzera, Esci };
 
 struct Button {
     const char *name;
     const char *caption;
     int left, top;
+    ButtonAction action;
 };
 constexpr int buttonWidth = 1095;
 constexpr int buttonHeight = 495;
-// Calcola, Azzera, Esci: Command1 to Command3.
 constexpr Button buttons[] = {
-    {"Command1", "Calcola", 4320, 3840},
-    {"Command2", "Azzera", 6240, 3840},
-    {"Command3", "Esci", 8280, 3840},
+    {"Command1", "Calcola", 4320, 3840, ButtonAction::Calcola},
+    {"Command2", "Azzera", 6240, 3840, ButtonAction::Azzera},
+    {"Command3", "Esci", 8280, 3840, ButtonAction::Esci},
 };
+constexpr std::size_t buttonCount = std::size(buttons);
+
+// The row of the button table that does action.
+constexpr std::size_t buttonIndex(ButtonAction action)
+{
+    std::size_t i = 0;
+    while (i < buttonCount && buttons[i].action != action)
+        ++i;
+    return i;
+}
+static_assert(buttonIndex(ButtonAction::Calcola) < buttonCount &&
+              buttonIndex(ButtonAction::Azzera) < buttonCount &&
+              buttonIndex(ButtonAction::Esci) < buttonCount);
 
 constexpr TwipsRect image1{240, 240, 7155, 2010};
+constexpr const char *diagramName = "Schema del circuito";
+constexpr const char *diagramDescription =
+    "Un generatore di tensione E con la sua impedenza interna Ze alimenta la porta 1 di un "
+    "quadripolo descritto dai parametri z; alla porta 2 è collegato il carico ZL. ZI1 è "
+    "l'impedenza vista entrando nella porta 1, ZI2 quella vista entrando nella porta 2.";
 constexpr int diagramWidth = 473; // pixels, shown at its own size
 constexpr int diagramHeight = 130;
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 // The main window's font: bold throughout, at a size in points turned into pixels at 96 dots per
 // inch so that texts keep to their boxes whatever the screen's logical DPI. "MS Sans Serif" is
@@ -10,3 +11,8 @@ QFont form1Font(double points);
 
 // An 0xRRGGBB colour of the layout table.
 QColor form1Colour(unsigned rgb);
+
+// The window's colours for every role its controls and message boxes paint with, in the active,
+// inactive and disabled groups alike: grey ground, white fields, black text, whatever the
+// desktop's theme or palette.
+QPalette form1Palette();

@@ -1,6 +1,8 @@
 #include "ComandoCalcola.h"
 
 #include "FakeForm1.h"
+#include "FormattaRisultato.h"
+#include "LeggiValore.h"
 #include "MessaggiAttesi.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,33 @@ TEST_F(ComandoCalcola, FieldsFeedTheirOwnParameters)
     form.texts = {u"40", u"30", u"0", u"0", u"7", u"7", u"60", u"-25"};
     EXPECT_EQ(esegui(),
               risultati(u"40.00E+00", u"30.00E+00", u"60.00E+00", u"-25.00E+00", verdettoPositivo));
+}
+
+TEST_F(ComandoCalcola, EachResultCarriesItsFullValue)
+{
+    esegui();
+    for (std::size_t i = 0; i < 4; ++i) {
+        // Read back, the full text gives the caption, and holds more digits than it.
+        EXPECT_EQ(formattarisultato(leggivalore(form.fullValues[i])), form.captions[i]) << i;
+        EXPECT_GT(form.fullValues[i].size(), 9u) << i;
+    }
+    form.texts[2] = u"300";
+    form.texts[3] = u"500";
+    esegui();
+    EXPECT_EQ(form.fullValues, (std::array<std::u16string, 4>{}));
+    EXPECT_FALSE(form.focused.has_value()) << "a verdict sends the user to no field";
+}
+
+TEST_F(ComandoCalcola, TheFaultyFieldGetsTheFocus)
+{
+    const std::pair<int, std::u16string> casi[] = {{0, u""}, {5, u"6 6"}, {7, u"-1e999"}};
+    for (const auto &[riga, testo] : casi) {
+        const std::u16string buono = std::exchange(form.texts[riga], testo);
+        form.focused.reset();
+        esegui();
+        EXPECT_EQ(form.focused, static_cast<InputField>(riga)) << "row " << riga + 1;
+        form.texts[riga] = buono;
+    }
 }
 
 TEST_F(ComandoCalcola, NoMatchEmptiesTheResults)

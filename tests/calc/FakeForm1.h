@@ -4,6 +4,7 @@
 #include "Form1Access.h"
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     std::array<std::u16string, 8> texts;
     std::array<std::u16string, 4> captions;
+    std::array<std::u16string, 4> fullValues;
+    std::optional<InputField> focused; // the last field given the focus
     std::vector<Event> events;
 
     std::u16string text(InputField field) const override { return texts[index(field)]; }
@@ -38,6 +41,11 @@ public:
         captions[index(field)] = caption;
         events.push_back({Event::Caption, field, caption});
     }
+    void setFullValue(ResultField field, const std::u16string &text) override
+    {
+        fullValues[index(field)] = text;
+    }
+    void focusField(InputField field) override { focused = field; }
     void showMessage(const std::u16string &text) override
     {
         events.push_back({Event::Message, ResultField::Label13, text});

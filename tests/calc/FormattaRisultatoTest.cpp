@@ -66,3 +66,34 @@ TEST(FormattaRisultato, NonFiniteValuesGiveNoText)
 }
 
 } // namespace
+
+namespace {
+
+// The full-precision text: the shortest that reads back to the same double, and "." always.
+TEST(TestoCompleto, ShortestTextThatReadsBackExactly)
+{
+    const Caso casi[] = {
+        {0.1, u"0.1"},                               // not 0.1000000000000000055...
+        {11.878881987577639, u"11.878881987577639"}, // seventeen digits where they are needed
+        {-221, u"-221"},
+        {1e-5, u"1e-05"},                                    // scientific where it is shorter
+        {123456789012345680000.0, u"123456789012345683968"}, // plain digits, one shorter
+        {1e21, u"1e+21"},
+        {0x1p-1074, u"5e-324"}, // the least subnormal
+        {1.7976931348623157e308, u"1.7976931348623157e+308"},
+        {0.0, u"0"},
+        {-0.0, u"-0"},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(testocompleto(c.valore), c.testo) << std::hexfloat << c.valore;
+}
+
+TEST(TestoCompleto, NotFiniteGivesNothing)
+{
+    for (const double v :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(testocompleto(v), u"") << v;
+}
+
+} // namespace

@@ -88,3 +88,28 @@ TEST(LeggiValore, LongTexts)
 }
 
 } // namespace
+
+namespace {
+
+// Whether a whole text is one number: what a pasted row's cells must each be.
+TEST(NumeroCompleto, WholeTextIsOneNumber)
+{
+    const std::pair<std::u16string, bool> casi[] = {
+        {u"15", true},      {u"-80", true},    {u"+660", true}, {u"1.23", true},
+        {u".5", true},      {u"5.", true},     {u"1E-5", true}, {u"5e3", true},
+        {u"4.5E+2", true},  {u"-.5e-7", true}, {u"", false}, // nothing to read
+        {u"+", false},                                       // a sign alone
+        {u".", false},                                       // no digit at all
+        {u"+.e-", false},                   // passes the field check, yet no number
+        {u"1.2.3", false},                  // read as 1.2 when typed, but more than one number
+        {u"7-3", false},    {u"1e", false}, // an exponent without digits
+        {u"e5", false},                     // an exponent without a mantissa
+        {u"--1", false},    {u"1 ", false}, // white space belongs to the separators, not the number
+        {u"1,5", false},                    // a comma is no decimal separator here
+        {u"\uff11", false},                 // a full-width digit
+    };
+    for (const auto &[testo, atteso] : casi)
+        EXPECT_EQ(numerocompleto(testo), atteso) << ::testing::PrintToString(testo);
+}
+
+} // namespace

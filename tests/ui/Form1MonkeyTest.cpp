@@ -2,12 +2,13 @@
 // the eight fields, clicks on "Calcola" and "Azzera", focus moves and Enter. After every step
 // the window must be consistent: one message for each command and none otherwise, the four
 // results all in the result shape or all empty (and untouched after a rejected field), and every
-// input field holding exactly what was typed into it. A failure names the seed and the step;
-// MOLTRENA_MONKEY_SEED and MOLTRENA_MONKEY_STEPS replay it.
+// input field holding exactly what was typed into it, or what the paste rule made of a paste. A
+// failure names the seed and the step; MOLTRENA_MONKEY_SEED and MOLTRENA_MONKEY_STEPS replay it.
 #include "Escaped.h"
 #include "Form1.h"
 #include "Form1Controls.h"
 #include "MessageBoxCatcher.h"
+#include "PasteRule.h"
 #include "ResultShape.h"
 #include "TextSource.h"
 
@@ -264,7 +265,11 @@ Form1MonkeyTest::Step Form1MonkeyTest::paste(TextSource &source)
     QApplication::clipboard()->setText(text);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    m_typed[field] = text;
+    const PastePlan plan = planPaste(text);
+    if (plan.allFields.isEmpty())
+        m_typed[field] = plan.intoFocused;
+    else
+        m_typed = plan.allFields;
     return {QStringLiteral("paste %1 over %2").arg(describe(text), inputNames[field])};
 }
 
@@ -291,16 +296,20 @@ Form1MonkeyTest::Step Form1MonkeyTest::clear(TextSource &source)
     return {QStringLiteral("clear ") + inputNames[field]};
 }
 
-// Enter runs "Calcola" from an input field or from "Calcola" itself, and does nothing elsewhere.
+// Enter runs "Calcola" from an input field or from "Calcola" itself, presses "Azzera" on
+// "Azzera", and does nothing on a result. On "Esci" it would end the run, so it is left out.
 Form1MonkeyTest::Step Form1MonkeyTest::enter(TextSource &)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return {QStringLiteral("Enter with no focus: skipped")};
+    if (!focus || focus->objectName() == u"Command3")
+        return {QStringLiteral("Enter with no focus or on Esci: skipped")};
     const bool runs =
         inputNames.contains(focus->objectName()) || focus->objectName() == u"Command1";
+    const bool clears = focus->objectName() == u"Command2";
+    if (clears)
+        m_typed.fill(QString());
     QTest::keyClick(focus, Qt::Key_Return);
-    return {QStringLiteral("Enter in ") + focus->objectName(), runs};
+    return {QStringLiteral("Enter in ") + focus->objectName(), runs, clears};
 }
 
 QString Form1MonkeyTest::checkStep(const Step &step, const QStringList &resultsBefore,

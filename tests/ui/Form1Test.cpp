@@ -1,17 +1,23 @@
 #include "Form1.h"
 #include "Artwork.h"
 #include "Form1Controls.h"
+#include "FormattaRisultato.h"
+#include "ItalianTranslation.h"
+#include "LeggiValore.h"
 #include "MessageBoxCatcher.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,17 +43,59 @@ private:
         return form1controls::texts(*m_form, names);
     }
     void click(const char *button) { child<QPushButton>(QString::fromLatin1(button))->click(); }
+    void activate()
+    {
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    // Runs the event loop until something ends it; 99 when nothing did within the guard's time.
+    static int runEventLoop(int guardMs)
+    {
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(guardMs);
+        return QCoreApplication::exec();
+    }
+    // Opens the control's context menu and hands the open menu to use, which must close it.
+    static void withContextMenu(QWidget *control, const std::function<void(QMenu *)> &use)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, control, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            opened = menu != nullptr;
+            if (menu) {
+                use(menu);
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, control->rect().center(),
+                                control->mapToGlobal(control->rect().center()));
+        QApplication::sendEvent(control, &event);
+        QVERIFY2(opened, qPrintable(control->objectName()));
+    }
+    static QAction *menuAction(QMenu *menu, const char *name)
+    {
+        return menu->findChild<QAction *>(QString::fromLatin1(name));
+    }
 
 private slots:
+    void initTestCase() { QVERIFY(installItalianTranslation()); }
+
     void init()
     {
         m_form = std::make_unique<Form1>();
         m_form->show();
-        QApplication::setActiveWindow(m_form.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        activate();
     }
 
-    void cleanup() { m_form.reset(); }
+    // Every test leaves the screen as it found it: no window, box or menu still open.
+    void cleanup()
+    {
+        m_form.reset();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
+    }
 
     void startState()
     {
@@ -102,18 +150,86 @@ private slots:
         QCOMPARE(texts(inputNames), startTexts);
     }
 
-    void enterInAnyFieldRunsCalcola()
+    void enterRunsCalcolaFromAnyField_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
         for (const QString &name : inputNames) {
-            MessageBoxCatcher catcher;
-            child<QLineEdit>(name)->setFocus();
-            QTest::keyClick(child(name), Qt::Key_Return);
-            QCOMPARE(catcher.texts(), QStringList{positive});
-            QCOMPARE(texts(resultNames), defaultResults);
-            click("Command2");
-            for (int i = 0; i < inputNames.size(); ++i)
-                child<QLineEdit>(inputNames[i])->setText(startTexts[i]);
+            QTest::addRow("Return in %s", qPrintable(name)) << name << int(Qt::Key_Return);
+            QTest::addRow("Enter in %s", qPrintable(name)) << name << int(Qt::Key_Enter);
         }
+        QTest::addRow("Return on Calcola") << "Command1" << int(Qt::Key_Return);
+        QTest::addRow("Enter on Calcola") << "Command1" << int(Qt::Key_Enter);
+    }
+    void enterRunsCalcolaFromAnyField()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        MessageBoxCatcher catcher;
+        child(field)->setFocus();
+        QTest::keyClick(child(field), Qt::Key(key));
+        QCOMPARE(catcher.texts(), QStringList{positive});
+        QCOMPARE(texts(resultNames), defaultResults);
+    }
+
+    void enterOnAzzeraPressesAzzera()
+    {
+        MessageBoxCatcher catcher;
+        click("Command1");
+        activate();
+        child("Command2")->setFocus();
+        QTest::keyClick(child("Command2"), Qt::Key_Return);
+        QCOMPARE(texts(inputNames), QStringList(8, QString()));
+        QCOMPARE(texts(resultNames), QStringList(4, QString()));
+        QCOMPARE(catcher.seen.size(), 1);
+    }
+
+    void quitKeys_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<int>("exitCode");
+        QTest::addRow("Enter on Esci") << "Command3" << QKeySequence(Qt::Key_Return) << 0;
+        QTest::addRow("Ctrl+Q in a field") << "Text4" << QKeySequence(Qt::CTRL | Qt::Key_Q) << 0;
+        QTest::addRow("Ctrl+Q on a result") << "Label13" << QKeySequence(Qt::CTRL | Qt::Key_Q) << 0;
+        QTest::addRow("Escape in a field never quits")
+            << "Text1" << QKeySequence(Qt::Key_Escape) << 99;
+        QTest::addRow("Escape on Calcola never quits")
+            << "Command1" << QKeySequence(Qt::Key_Escape) << 99;
+    }
+    void quitKeys()
+    {
+        QFETCH(QString, where);
+        QFETCH(QKeySequence, keys);
+        QFETCH(int, exitCode);
+        child(where)->setFocus();
+        QTimer::singleShot(0, m_form.get(), [&] { QTest::keySequence(child(where), keys); });
+        QCOMPARE(runEventLoop(exitCode == 0 ? 10000 : 300), exitCode);
+    }
+
+    void faultyFieldTakesTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("Text1 empty") << "Text1"
+                                     << "";
+        QTest::addRow("Text5 foreign character") << "Text5"
+                                                 << "45O";
+        QTest::addRow("Text8 out of range") << "Text8"
+                                            << "-1e999";
+    }
+    void faultyFieldTakesTheFocusBack()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        child<QLineEdit>(field)->setText(text);
+        child("Command1")->setFocus();
+        MessageBoxCatcher catcher;
+        click("Command1");
+        QCOMPARE(catcher.seen.size(), 1);
+        activate();
+        QCOMPARE(QApplication::focusWidget(), child(field));
+        QCOMPARE(child<QLineEdit>(field)->selectedText(), text);
     }
 
     void azzeraClearsEverything()
@@ -165,6 +281,110 @@ private slots:
         QCOMPARE(texts(resultNames), defaultResults);
     }
 
+    // Ctrl+A then Ctrl+V in Text3 (start texts elsewhere), through the real clipboard.
+    void pasteFollowsThePasteRule_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QStringList>("fields");
+        const auto withText3 = [](const QString &text) {
+            QStringList fields = startTexts;
+            fields[2] = text;
+            return fields;
+        };
+        const QStringList oneToEight{"1", "2", "3", "4", "5", "6", "7", "8"};
+        QTest::addRow("spreadsheet cell with line end") << "15\n" << withText3("15");
+        QTest::addRow("cell with CR LF") << "15\r\n" << withText3("15");
+        QTest::addRow("spaces, tab and no-break space round it")
+            << QString::fromUtf8("\u00a0 4.2e1 \t") << withText3("4.2e1");
+        QTest::addRow("inner space kept for the field check") << " 1 5 " << withText3("1 5");
+        QTest::addRow("spreadsheet row") << "1\t2\t3\t4\t5\t6\t7\t8\r\n" << oneToEight;
+        QTest::addRow("spreadsheet column") << "1\n2\n3\n4\n5\n6\n7\n8\n" << oneToEight;
+        QTest::addRow("two by four block") << "1\t2\n3\t4\n5\t6\n7\t8" << oneToEight;
+        QTest::addRow("semicolons") << "1;2;3;4;5;6;7;8" << oneToEight;
+        QTest::addRow("semicolons padded by spaces") << "1 ; 2; 3 ;4;5;6;7;8" << oneToEight;
+        QTest::addRow("simulator line")
+            << "  15  2   3 5 4.5E2 +660 1.15e+2 -80.0 "
+            << QStringList{"15", "2", "3", "5", "4.5E2", "+660", "1.15e+2", "-80.0"};
+        QTest::addRow("seven numbers go into the field")
+            << "1 2 3 4 5 6 7" << withText3("1 2 3 4 5 6 7");
+        QTest::addRow("nine numbers go into the field")
+            << "1 2 3 4 5 6 7 8 9" << withText3("1 2 3 4 5 6 7 8 9");
+        QTest::addRow("an empty cell is no row of eight")
+            << "1\t\t3\t4\t5\t6\t7\t8\t9" << withText3("1\t\t3\t4\t5\t6\t7\t8\t9");
+        QTest::addRow("a word among eight") << "1 2 3 x 5 6 7 8" << withText3("1 2 3 x 5 6 7 8");
+        QTest::addRow("1.2.3 is no number")
+            << "1 2 1.2.3 4 5 6 7 8" << withText3("1 2 1.2.3 4 5 6 7 8");
+        QTest::addRow("comma decimals are no numbers")
+            << "1,5 2 3 4 5 6 7 8" << withText3("1,5 2 3 4 5 6 7 8");
+        QTest::addRow("only white space empties the selection") << " \r\n\t" << withText3("");
+    }
+    void pasteFollowsThePasteRule()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, fields);
+        QLineEdit *text3 = child<QLineEdit>("Text3");
+        QApplication::clipboard()->setText(pasted);
+        text3->setFocus();
+        QTest::keyClick(text3, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text3, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames), fields);
+        QCOMPARE(QApplication::focusWidget(), text3);
+    }
+
+    void everyWayOfPastingFollowsTheRule_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Ctrl+V") << "Ctrl+V";
+        QTest::newRow("Shift+Insert") << "Shift+Insert";
+        QTest::newRow("context menu") << "menu";
+        QTest::newRow("middle button") << "middle";
+    }
+    void everyWayOfPastingFollowsTheRule()
+    {
+        QFETCH(QString, way);
+        QLineEdit *text2 = child<QLineEdit>("Text2");
+        text2->setFocus();
+        text2->end(false);
+        QClipboard *clipboard = QApplication::clipboard();
+        const QString cell = QStringLiteral("5\r\n");
+        if (way == u"Ctrl+V") {
+            clipboard->setText(cell);
+            QTest::keyClick(text2, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == u"Shift+Insert") {
+            clipboard->setText(cell);
+            QTest::keyClick(text2, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == u"menu") {
+            clipboard->setText(cell);
+            withContextMenu(text2, [](QMenu *menu) { menuAction(menu, "edit-paste")->trigger(); });
+        } else {
+            if (!clipboard->supportsSelection())
+                QSKIP("this platform has no selection to paste with the middle button");
+            clipboard->setText(cell, QClipboard::Selection);
+            QTest::mouseClick(text2, Qt::MiddleButton);
+        }
+        QCOMPARE(text2->text(), QStringLiteral("25"));
+        clipboard->setText(QStringLiteral("9 8 7 6 5 4 3 2\n"));
+        if (way == u"menu")
+            withContextMenu(text2, [](QMenu *menu) { menuAction(menu, "edit-paste")->trigger(); });
+        else if (way == u"Shift+Insert")
+            QTest::keyClick(text2, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            QTest::keyClick(text2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames), (QStringList{"9", "8", "7", "6", "5", "4", "3", "2"}));
+    }
+
+    void typedTextIsNeverTrimmed()
+    {
+        MessageBoxCatcher catcher;
+        QLineEdit *text1 = child<QLineEdit>("Text1");
+        text1->setFocus();
+        QTest::keyClicks(text1, " ");
+        QCOMPARE(text1->text(), QStringLiteral("15 "));
+        click("Command1");
+        QCOMPARE(catcher.texts(),
+                 QStringList{QString::fromStdU16String(attesi::messaggioErrato(0))});
+    }
+
     void resultsAreReadOnlyButCopyable()
     {
         MessageBoxCatcher catcher;
@@ -182,16 +402,146 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), defaultResults[0]);
     }
 
-    void tabWalksInputsThenButtons()
+    void tabWalksInputsButtonsThenResults()
     {
-        QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 11; ++i) {
+        const QStringList chain =
+            inputNames + QStringList{"Command1", "Command2", "Command3"} + resultNames;
+        QStringList forward{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < chain.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
+            forward << QApplication::focusWidget()->objectName();
         }
-        const QStringList expected =
-            inputNames + QStringList{"Command1", "Command2", "Command3", "Text1"};
-        QCOMPARE(visited, expected);
+        QCOMPARE(forward, chain + QStringList{"Text1"});
+        QStringList backward{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.prepend(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(backward, chain + QStringList{"Text1"});
+    }
+
+    void aResultIsSelectedWhole_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("byKeyboard");
+        for (const QString &name : resultNames) {
+            QTest::addRow("double-click on %s", qPrintable(name)) << name << false;
+            QTest::addRow("Tab to %s", qPrintable(name)) << name << true;
+        }
+    }
+    void aResultIsSelectedWhole()
+    {
+        QFETCH(QString, result);
+        QFETCH(bool, byKeyboard);
+        MessageBoxCatcher catcher;
+        click("Command1");
+        activate();
+        auto *field = child<QLineEdit>(result);
+        if (byKeyboard) {
+            child("Command3")->setFocus();
+            while (QApplication::focusWidget() != field)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else {
+            // On the digits after the point: a word selection would take a fragment.
+            QTest::mouseDClick(field, Qt::LeftButton, {},
+                               QPoint(field->width() - 30, field->height() / 2));
+        }
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), field->text());
+        QVERIFY(!field->text().isEmpty());
+    }
+
+    void allResultsAreCopiedAsOneLine_data()
+    {
+        QTest::addColumn<QString>("inputText4");
+        QTest::addColumn<bool>("viaMenu");
+        QTest::addColumn<QString>("copied");
+        const QString line = defaultResults.join(QLatin1Char('\t'));
+        QTest::addRow("Ctrl+Shift+C, results shown") << "5" << false << line;
+        QTest::addRow("menu, results shown") << "5" << true << line;
+        QTest::addRow("Ctrl+Shift+C, results emptied leaves the clipboard")
+            << "500" << false << "untouched";
+    }
+    void allResultsAreCopiedAsOneLine()
+    {
+        QFETCH(QString, inputText4);
+        QFETCH(bool, viaMenu);
+        QFETCH(QString, copied);
+        child<QLineEdit>("Text3")->setText(inputText4 == u"5" ? "3" : "300");
+        child<QLineEdit>("Text4")->setText(inputText4);
+        MessageBoxCatcher catcher;
+        click("Command1");
+        activate();
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        QLineEdit *re2 = child<QLineEdit>("Label39");
+        re2->setFocus();
+        if (viaMenu) {
+            withContextMenu(re2, [](QMenu *menu) {
+                QAction *all = menuAction(menu, "copy-all-results");
+                QVERIFY(all && all->isEnabled());
+                all->trigger();
+            });
+        } else {
+            QTest::keyClick(re2, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    void aResultsTooltipHoldsEveryDigit()
+    {
+        MessageBoxCatcher catcher;
+        click("Command1");
+        for (const QString &name : resultNames) {
+            auto *result = child<QLineEdit>(name);
+            const QString full = result->toolTip();
+            QVERIFY2(full.size() > result->text().size(), qPrintable(name));
+            // Read back, it is the value behind the caption, and no digit is wasted on it.
+            const double value = leggivalore(full.toStdU16String());
+            QCOMPARE(QString::fromStdU16String(formattarisultato(value)), result->text());
+            QCOMPARE(QString::fromStdU16String(testocompleto(value)), full);
+        }
+        child<QLineEdit>("Text3")->setText(QStringLiteral("300"));
+        child<QLineEdit>("Text4")->setText(QStringLiteral("500"));
+        click("Command1");
+        for (const QString &name : resultNames)
+            QCOMPARE(child<QLineEdit>(name)->toolTip(), QString());
+    }
+
+    void qtsOwnTextsAreItalian()
+    {
+        QStringList seen;
+        withContextMenu(child("Text1"), [&](QMenu *menu) {
+            for (const char *name : {"edit-copy", "edit-paste", "select-all"})
+                seen << menuAction(menu, name)->text().section(QLatin1Char('\t'), 0, 0);
+        });
+        QCOMPARE(seen, (QStringList{"&Copia", "&Incolla", "Seleziona tutto"}));
+        MessageBoxCatcher catcher;
+        click("Command1");
+        QCOMPARE(catcher.seen.front().buttons, QStringList{"OK"});
+    }
+
+    void screenReadersGetLabelsAndDescriptions()
+    {
+        QAccessibleInterface *diagram = QAccessible::queryAccessibleInterface(child("Image1"));
+        QCOMPARE(diagram->text(QAccessible::Name), QStringLiteral("Schema del circuito"));
+        QVERIFY(diagram->text(QAccessible::Description).contains(QStringLiteral("quadripolo")));
+        const QStringList descriptions{"parte reale dell'impedenza immagine ZI1",
+                                       "parte immaginaria dell'impedenza immagine ZI1",
+                                       "parte reale dell'impedenza immagine ZI2",
+                                       "parte immaginaria dell'impedenza immagine ZI2"};
+        for (int i = 0; i < resultNames.size(); ++i) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child(resultNames[i]));
+            QCOMPARE(a->text(QAccessible::Description), descriptions[i]);
+        }
+        for (const QString &name : inputNames + resultNames) {
+            auto *caption = child<QLabel>(name + QStringLiteral("Caption"));
+            QCOMPARE(caption->buddy(), child(name));
+            QAccessibleInterface *field = QAccessible::queryAccessibleInterface(child(name));
+            bool labelled = false;
+            for (const auto &[other, relation] : field->relations(QAccessible::Label))
+                labelled = labelled || other->object() == caption;
+            QVERIFY2(labelled, qPrintable(name));
+        }
     }
 
     void screenReadersGetNameAndValue()
@@ -281,22 +631,14 @@ private slots:
         MessageBoxCatcher catcher;
         click("Command1");
         QTimer::singleShot(0, m_form.get(), [this] { click("Command3"); });
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        guard.start(10000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(runEventLoop(10000), 0);
         QCOMPARE(catcher.seen.size(), 1); // no question asked
     }
 
     void closingTheWindowEndsTheEventLoop()
     {
         QTimer::singleShot(0, m_form.get(), [this] { m_form->close(); });
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        guard.start(10000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(runEventLoop(10000), 0);
     }
 };
 

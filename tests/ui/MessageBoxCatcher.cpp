@@ -27,6 +27,7 @@ void MessageBoxCatcher::dismissOpenBox()
     for (QAbstractButton *button : box->buttons())
         buttons << button->text();
     seen.append({box->windowTitle(), box->text(), box->icon(), buttons,
-                 box->windowModality() == Qt::ApplicationModal});
+                 box->windowModality() == Qt::ApplicationModal,
+                 grabPictures ? box->grab().toImage() : QImage()});
     box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
 }

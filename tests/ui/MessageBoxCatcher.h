@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -8,6 +9,8 @@
 // Watches for modal message boxes while a test drives the window: records each one and dismisses
 // it with its OK button, so that a command waiting on the box can go on.
 class MessageBoxCatcher : public QObject {
+    Q_OBJECT
+
 public:
     struct Seen {
         QString title;
@@ -15,10 +18,12 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         bool applicationModal;
+        QImage picture; // only when grabPictures is set
     };
 
     MessageBoxCatcher();
 
+    bool grabPictures = false;
     QList<Seen> seen;
     QStringList texts() const;
 

@@ -1,0 +1,160 @@
+// The window under a dark desktop: the application palette is made dark before the window is, as
+// a dark theme does. Every kind of control must still show the layout's ground with black text
+// on it, at a contrast of at least 4.5:1 (WCAG AA), and so must the message box.
+#include "Form1.h"
+#include "Form1Controls.h"
+#include "MessageBoxCatcher.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor ground(0x2b, 0x2b, 0x2b), text(0xdd, 0xdd, 0xdd), field(0x1e, 0x1e, 0x1e);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::Button, QPalette::AlternateBase, QPalette::ToolTipBase})
+            dark.setColor(group, role, ground);
+        dark.setColor(group, QPalette::Base, field);
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+              QPalette::BrightText, QPalette::PlaceholderText})
+            dark.setColor(group, role, text);
+    }
+    return dark;
+}
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(QColor c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of the picture's outer band have: the control's ground. (Inside, a
+// button's gradient spreads its ground over many shades, and its text may outnumber each.)
+QColor ground(const QImage &image)
+{
+    constexpr int band = 2;
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool edge =
+                x < band || y < band || x >= image.width() - band || y >= image.height() - band;
+            if (edge)
+                ++counts[image.pixel(x, y) | 0xff000000u];
+        }
+    }
+    return QColor(std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+// The pixel that stands out most from the ground: the darkest stroke of the text.
+QColor ink(const QImage &image, QColor on)
+{
+    QColor best = on;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (contrast(c, on) > contrast(best, on))
+                best = c;
+        }
+    }
+    return best;
+}
+
+bool near(QColor a, QColor b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+const QColor grey(0xe0, 0xe0, 0xe0);
+const QColor white(Qt::white);
+
+} // namespace
+
+class Form1PaletteTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void checkPicture(const QImage &picture, QColor expectedGround, int tolerance)
+    {
+        const QColor seenGround = ground(picture);
+        QVERIFY2(near(seenGround, expectedGround, tolerance), qPrintable(seenGround.name()));
+        const QColor seenInk = ink(picture, seenGround);
+        QVERIFY2(seenInk.lightness() < 0x30, qPrintable(seenInk.name()));
+        QVERIFY2(contrast(seenGround, seenInk) >= 4.5,
+                 qPrintable(QString::number(contrast(seenGround, seenInk))));
+    }
+
+private slots:
+    void initTestCase() { QApplication::setPalette(darkPalette()); }
+
+    void controlsKeepTheirColours_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QColor>("expectedGround");
+        QTest::addColumn<int>("inset");     // pixels of frame left out
+        QTest::addColumn<int>("tolerance"); // a button's ground is a slight gradient
+        QTest::newRow("caption") << "Text1Caption" << grey << 0 << 0;
+        QTest::newRow("subscript") << "Text1Subscript" << grey << 0 << 0;
+        QTest::newRow("result caption") << "Label42Caption" << grey << 0 << 0;
+        QTest::newRow("note") << "Label45" << grey << 0 << 0;
+        QTest::newRow("notice") << "Label46" << grey << 0 << 0;
+        QTest::newRow("input") << "Text8" << white << 2 << 0;
+        QTest::newRow("result") << "Label42" << white << 2 << 0;
+        QTest::newRow("button") << "Command1" << grey << 3 << 8;
+    }
+    void controlsKeepTheirColours()
+    {
+        QFETCH(QString, control);
+        QFETCH(QColor, expectedGround);
+        QFETCH(int, inset);
+        QFETCH(int, tolerance);
+        Form1 form;
+        form.show();
+        MessageBoxCatcher catcher;
+        form1controls::find<QPushButton>(form, QStringLiteral("Command1"))->click();
+        QWidget *w = form1controls::find(form, control);
+        const QImage picture = form.grab(w->geometry().adjusted(inset, inset, -inset, -inset))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        checkPicture(picture, expectedGround, tolerance);
+        // The window's ground itself.
+        QCOMPARE(ground(form.grab().toImage()), grey);
+    }
+
+    void messageBoxKeepsTheColours()
+    {
+        Form1 form;
+        form.show();
+        MessageBoxCatcher catcher;
+        catcher.grabPictures = true;
+        form1controls::find<QPushButton>(form, QStringLiteral("Command1"))->click();
+        QCOMPARE(catcher.seen.size(), 1);
+        checkPicture(catcher.seen.front().picture.convertToFormat(QImage::Format_RGB32), grey, 0);
+    }
+};
+
+QTEST_MAIN(Form1PaletteTest)
+#include "Form1PaletteTest.moc"
