@@ -1,6 +1,7 @@
 # The Debian package: the program, its desktop entry, icons and AppStream metadata under /usr.
 # Shared-library dependencies come from dpkg-shlibdeps. The window's font and Qt's platform
-# plugins are loaded at run time, so that scan cannot see them: the font package is named here,
+# plugins are loaded at run time, so that scan cannot see them: the font package and Qt's
+# translations (for its own texts in Italian) are named here,
 # and the platform plugins ship in libqt6gui6, which the scan finds through libQt6Gui.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME moltrena)
@@ -17,5 +18,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 include(CPack)

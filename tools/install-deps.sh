@@ -7,11 +7,12 @@ packages=(
     g++ cmake make pkg-config
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n
     locales
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev
     dpkg-dev file xvfb xauth xdotool
+    at-spi2-core dbus-daemon python3-pyatspi
 )
 # The comma-decimal locale that the locale tests run under.
 test_locale=it_IT.UTF-8

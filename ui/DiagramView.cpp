@@ -3,12 +3,30 @@
 #include "Artwork.h"
 #include "Form1Layout.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
+
+namespace {
+
+QAccessibleInterface *accessibleDiagram(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(DiagramView::staticMetaObject.className()) ||
+        !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+}
+
+} // namespace
 
 DiagramView::DiagramView(QWidget *parent)
     : QWidget(parent)
     , m_renderer(QString::fromLatin1(artwork::diagram))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleDiagram);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void DiagramView::paintEvent(QPaintEvent *)

@@ -104,6 +104,7 @@ QLineEdit *Form1::addValueField(const ValueField &field)
     edit->setAccessibleName(accessibleNameOf(field));
     edit->setAccessibleDescription(QString::fromUtf8(field.description));
     captionLabel->setBuddy(edit);
+    captionLabel->setAccessibleName(edit->accessibleName());
     // A pasted number is kept whole, however long: cutting it short would change its value
     // (the exponent comes last) without a word to the user.
     edit->setMaxLength(std::numeric_limits<int>::max());

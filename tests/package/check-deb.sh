@@ -22,7 +22,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = moltrena ] || fail "package name is $(field Package)"
 [ "$(field Architecture)" = "$arch" ] || fail "architecture is $(field Architecture)"
 depends=$(field Depends)
-for needed in 'fonts-liberation2' 'libqt6widgets6 (>=' 'libqt6gui6 (>=' 'libqt6svg6 (>=' \
+for needed in 'fonts-liberation2' 'qt6-translations-l10n' 'libqt6widgets6 (>=' 'libqt6gui6 (>=' 'libqt6svg6 (>=' \
               'libqt6core6 (>=' 'libstdc++6 (>=' 'libc6 (>='; do
     [[ ", $depends" == *", $needed"* ]] || fail "Depends lacks $needed: $depends"
 done

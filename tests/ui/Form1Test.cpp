@@ -525,6 +525,7 @@ private slots:
         QAccessibleInterface *diagram = QAccessible::queryAccessibleInterface(child("Image1"));
         QCOMPARE(diagram->text(QAccessible::Name), QStringLiteral("Schema del circuito"));
         QVERIFY(diagram->text(QAccessible::Description).contains(QStringLiteral("quadripolo")));
+        QCOMPARE(diagram->role(), QAccessible::Graphic);
         const QStringList descriptions{"parte reale dell'impedenza immagine ZI1",
                                        "parte immaginaria dell'impedenza immagine ZI1",
                                        "parte reale dell'impedenza immagine ZI2",
