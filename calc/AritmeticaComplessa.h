@@ -6,8 +6,9 @@
 // Defined here so that the solver's loop inlines them.
 
 // (a + jb) * (c + jd)
-inline void prodottocomplessi(const double &a, const double &b, const double &c, const double &d,
-                              double &Reale, double &Immaginaria)
+[[gnu::always_inline]] inline void prodottocomplessi(const double &a, const double &b,
+                                                     const double &c, const double &d,
+                                                     double &Reale, double &Immaginaria)
 {
     Reale = c * a - d * b;
     Immaginaria = d * a + c * b;
@@ -15,8 +16,9 @@ inline void prodottocomplessi(const double &a, const double &b, const double &c,
 
 // (a + jb) / (c + jd) by the direct formula, without scaling; a zero divisor gives NaNs, never
 // a trap.
-inline void rapportocomplessi(const double &a, const double &b, const double &c, const double &d,
-                              double &Reale, double &Immaginaria)
+[[gnu::always_inline]] inline void rapportocomplessi(const double &a, const double &b,
+                                                     const double &c, const double &d,
+                                                     double &Reale, double &Immaginaria)
 {
     const double denominatore = c * c + d * d;
     Reale = (c * a + d * b) / denominatore;

@@ -1,75 +1,17 @@
 #include "Immagine.h"
 
-#include "AritmeticaComplessa.h"
+#include "PassoImmagine.h"
 
-#include <cmath>
+#include <cstring>
 
-namespace {
+namespace immagine {
 
-constexpr Complesso inizioZI1{-10000000.0, -10000000.0};
-constexpr int ultimaIterazione = 100000; // the counter runs 0..100000 inclusive
-constexpr double tolleranzaAssoluta = 0.01;
-// A residual must also be small against the impedance it checks, so that the verdict does not
-// depend on the unit the user types.
-constexpr double tolleranzaRelativa = 1e-6;
-
-Complesso coniugato(const Complesso &x)
+[[gnu::noinline]] void iteraSemplice(const Quadripolo &q, Complesso &zi1, Complesso &zi2, long n)
 {
-    return {x.Reale, -x.Immaginaria};
+    for (long i = 0; i < n; ++i)
+        passo(q, zi1, zi2);
 }
 
-Complesso prodotto(const Complesso &x, const Complesso &y)
-{
-    Complesso r;
-    prodottocomplessi(x.Reale, x.Immaginaria, y.Reale, y.Immaginaria, r.Reale, r.Immaginaria);
-    return r;
-}
-
-Complesso rapporto(const Complesso &x, const Complesso &y)
-{
-    Complesso r;
-    rapportocomplessi(x.Reale, x.Immaginaria, y.Reale, y.Immaginaria, r.Reale, r.Immaginaria);
-    return r;
-}
-
-Complesso somma(const Complesso &x, const Complesso &y)
-{
-    return {x.Reale + y.Reale, x.Immaginaria + y.Immaginaria};
-}
-
-// The two-port with its determinant, which every terminated impedance needs.
-struct Quadripolo {
-    ParametriZ z;
-    Complesso deltaz;
-};
-
-Quadripolo conDeterminante(const ParametriZ &z)
-{
-    const Complesso p = prodotto(z.z11, z.z22);
-    const Complesso r = prodotto(z.z12, z.z21);
-    return {z, {p.Reale - r.Reale, p.Immaginaria - r.Immaginaria}};
-}
-
-// Impedance seen into port 2 with port 1 driven from source impedance zs.
-Complesso impedenzauscita(const Quadripolo &q, const Complesso &zs)
-{
-    const Complesso n = somma(prodotto(q.z.z22, zs), q.deltaz);
-    return rapporto(n, somma(q.z.z11, zs));
-}
-
-// Impedance seen into port 1 with port 2 loaded by zl.
-Complesso impedenzaingresso(const Quadripolo &q, const Complesso &zl)
-{
-    const Complesso n = somma(prodotto(q.z.z11, zl), q.deltaz);
-    return rapporto(n, somma(q.z.z22, zl));
-}
-
-bool finito(const Complesso &x)
-{
-    return std::isfinite(x.Reale) && std::isfinite(x.Immaginaria);
-}
-
-// True when the recomputed value lies within both tolerances of the value it checks.
 bool concorda(const Complesso &ricalcolato, const Complesso &valore)
 {
     const double limiteRelativo = tolleranzaRelativa * std::hypot(valore.Reale, valore.Immaginaria);
@@ -82,8 +24,6 @@ bool concorda(const Complesso &ricalcolato, const Complesso &valore)
     return true;
 }
 
-// A conjugate match needs finite impedances with positive resistance at both ports, each
-// reproduced by its defining relation.
 bool verifica(const Quadripolo &q, const Complesso &zi1, const Complesso &zi2)
 {
     if (!finito(zi1) || !finito(zi2) || !(zi1.Reale > 0.0) || !(zi2.Reale > 0.0))
@@ -93,6 +33,50 @@ bool verifica(const Quadripolo &q, const Complesso &zi1, const Complesso &zi2)
     return concorda(zi1Ricalcolata, zi1) && concorda(zi2Ricalcolata, zi2);
 }
 
+} // namespace immagine
+
+namespace {
+
+using namespace immagine;
+
+bool stessiBit(const Complesso &a, const Complesso &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Runs all the steps of the iteration on (zi1, zi2). The map from one ZI1 to the next is a pure
+// function of its bits, so once ZI1 equals, bit for bit, its value p steps earlier, every later
+// step repeats that cycle: only the remaining steps modulo p are run, which ends on exactly the
+// state the full loop ends on. The repeat is found by Brent's method (compare with the state
+// saved at the last power of two). A state that is not finite starts over with the plain loop,
+// which alone decides the bits of the NaNs it ends on.
+void itera(const Quadripolo &q, Complesso &zi1, Complesso &zi2)
+{
+    const Complesso inizio = zi1;
+    Complesso salvato = zi1;
+    long potenza = 1, distanza = 0, fatti = 0;
+    while (fatti < passi) {
+        passo(q, zi1, zi2);
+        ++fatti;
+        ++distanza;
+        if (!finito(zi1) || !finito(zi2)) {
+            zi1 = inizio;
+            iteraSemplice(q, zi1, zi2, passi);
+            return;
+        }
+        if (stessiBit(zi1, salvato)) {
+            for (long resto = (passi - fatti) % distanza; resto > 0; --resto)
+                passo(q, zi1, zi2);
+            return;
+        }
+        if (distanza == potenza) {
+            salvato = zi1;
+            potenza *= 2;
+            distanza = 0;
+        }
+    }
+}
+
 } // namespace
 
 RisultatoImmagine calcoloimmagine(const ParametriZ &z)
@@ -100,10 +84,7 @@ RisultatoImmagine calcoloimmagine(const ParametriZ &z)
     const Quadripolo q = conDeterminante(z);
     RisultatoImmagine risultato;
     risultato.ZI1 = inizioZI1;
-    for (int contatore = 0; contatore <= ultimaIterazione; ++contatore) {
-        risultato.ZI2 = impedenzauscita(q, coniugato(risultato.ZI1));
-        risultato.ZI1 = impedenzaingresso(q, coniugato(risultato.ZI2));
-    }
+    itera(q, risultato.ZI1, risultato.ZI2);
     risultato.verificata = verifica(q, risultato.ZI1, risultato.ZI2);
     return risultato;
 }

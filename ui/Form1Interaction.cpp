@@ -93,14 +93,20 @@ void Form1Interaction::copyResults() const
         QApplication::clipboard()->setText(line);
 }
 
+// qobject_cast, not a plain cast: a control being destroyed still sends events, and by then it
+// is no longer a line edit or a button.
 bool Form1Interaction::eventFilter(QObject *watched, QEvent *event)
 {
-    if (holds(m_controls.inputs, watched))
-        return inputEvent(static_cast<QLineEdit *>(watched), event);
-    if (holds(m_controls.results, watched))
-        return resultEvent(static_cast<QLineEdit *>(watched), event);
-    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
-        static_cast<QPushButton *>(watched)->click();
+    if (auto *field = qobject_cast<QLineEdit *>(watched)) {
+        if (holds(m_controls.inputs, field))
+            return inputEvent(field, event);
+        if (holds(m_controls.results, field))
+            return resultEvent(field, event);
+        return false;
+    }
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (button && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
+        button->click();
         return true;
     }
     return false;

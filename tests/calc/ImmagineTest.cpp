@@ -1,5 +1,8 @@
 #include "Immagine.h"
 
+#include "PassoImmagine.h"
+#include "StessiBit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,22 +34,119 @@ std::string descrivi(const ParametriZ &z)
     return d;
 }
 
-TEST(Immagine, DefaultInputToTheBit)
-{
-    // Any change in the order of the operations shows up in these bits.
-    const RisultatoImmagine r = calcoloimmagine(esempio);
-    EXPECT_EQ(r.ZI1.Reale, 0x1.7c1fc574ae29fp+3);
-    EXPECT_EQ(r.ZI1.Immaginaria, -0x1.0642c8590b216p+4);
-    EXPECT_EQ(r.ZI2.Reale, 0x1.6c491d3a7c3d8p+6);
-    EXPECT_EQ(r.ZI2.Immaginaria, -0x1.b9fffffffffffp+7);
-    EXPECT_TRUE(r.verificata);
-}
-
 struct Caso {
     const char *nome;
     ParametriZ z;
     bool verificata;
 };
+
+// The iteration as written, every one of its 100001 steps, then the verification: what the
+// solver's shortcut must reproduce to the bit.
+RisultatoImmagine riferimento(const ParametriZ &z)
+{
+    const immagine::Quadripolo q = immagine::conDeterminante(z);
+    RisultatoImmagine r;
+    r.ZI1 = immagine::inizioZI1;
+    immagine::iteraSemplice(q, r.ZI1, r.ZI2, immagine::passi);
+    r.verificata = immagine::verifica(q, r.ZI1, r.ZI2);
+    return r;
+}
+
+struct Fissato {
+    const char *nome;
+    ParametriZ z;
+    Complesso ZI1, ZI2;
+    bool verificata;
+};
+
+// Pinned to the bit: any change in the order of the operations, the start value, the number of
+// steps or the shortcut over a cycle shows up here, whatever flags the build used.
+TEST(Immagine, PinnedToTheBit)
+{
+    const Fissato casi[] = {
+        // Settles at step 34 on a fixed point.
+        {"start values",
+         esempio,
+         {0x1.7c1fc574ae29fp+3, -0x1.0642c8590b216p+4},
+         {0x1.6c491d3a7c3d8p+6, -0x1.b9fffffffffffp+7},
+         true},
+        // In millohm the same two-port ends in a cycle of four states.
+        {"start values at 1e-3",
+         scalato(esempio, 1e-3),
+         {0x1.853f40fa8d7adp-7, -0x1.0c8e1d073667dp-6},
+         {0x1.750748f01ceb1p-4, -0x1.c49ba5e353f7dp-3},
+         true},
+        // A cycle of three from step 8.
+        {"period 3",
+         {{69, -93}, {-12, -18}, {10, 65}, {64, -24}},
+         {0x1.de2d83b96b63fp+5, -0x1.5600000000001p+6},
+         {0x1.bb86f852f098p+5, -0x1.10b21642c8591p+4},
+         true},
+        // K = 1 + 1e-6: settles only at step 7917.
+        {"near K = 1",
+         {{1, 2}, {1, 0}, {0.9999995, 0}, {1, -3}},
+         {0x1.72ba43ff7356ap-11, 0x1p+1},
+         {0x1.72ba43ff7356ap-11, -0x1.8p+1},
+         true},
+        // Never settles: where it stops depends on the start value and on every one of the steps.
+        {"no match",
+         {{15, 2}, {300, 500}, {450, 660}, {115, -80}},
+         {-0x1.3843aeaadbd41p+9, -0x1.cb5456673b655p+10},
+         {0x1.ca49a1bcaa6e6p+5, -0x1.ebd7a850f18d6p+7},
+         false},
+        {"K below 1",
+         senzaAdattamento,
+         {0x1.7f190e22e9c2ap+6, -0x1.480096f437bc6p+7},
+         {0x1.b28ae0f0ac4f5p+4, -0x1.abe33d5262196p+7},
+         false},
+        // Lossless: from step 42310 a cycle of 808 states, all of negative resistance.
+        {"lossless",
+         {{0, 30}, {0, 20}, {0, 20}, {0, 40}},
+         {-0x1.312cff6b03688p+23, -0x1.312cffe03212ap+23},
+         {-0x1.4f8b16b8b5648p-16, 0x1.3ffff583a5367p+5},
+         false},
+    };
+    for (const Fissato &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RisultatoImmagine r = calcoloimmagine(c.z);
+        EXPECT_SAME_BITS(c.ZI1, r.ZI1);
+        EXPECT_SAME_BITS(c.ZI2, r.ZI2);
+        EXPECT_EQ(r.verificata, c.verificata);
+    }
+}
+
+// Once the state repeats, the solver runs only the remaining steps modulo the period: it must end
+// on exactly the state of the full loop, in every kind of run.
+TEST(Immagine, ShortcutEndsWhereEveryStepEnds)
+{
+    const Caso casi[] = {
+        {"start values", esempio, true},
+        {"start values at 1e-3 (period 4)", scalato(esempio, 1e-3), true},
+        {"start values at 1e3", scalato(esempio, 1e3), true},
+        {"period 2 from step 25", {{44, -52}, {57, 39}, {-260, 295}, {93, -57}}, true},
+        {"period 3 from step 8", {{69, -93}, {-12, -18}, {10, 65}, {64, -24}}, true},
+        {"period 5 from step 162", {{65, -47}, {79, 89}, {-340, 455}, {5, -20}}, true},
+        {"period 7 from step 78", {{6, 83}, {91, 66}, {-100, 30}, {79, 77}}, true},
+        {"near K = 1, settles at step 7917", {{1, 2}, {1, 0}, {0.9999995, 0}, {1, -3}}, true},
+        {"nearer K = 1, settles at step 56368", {{1, 0}, {1, 0}, {0.99999, 0}, {1, 0}}, true},
+        {"lossless, period 808 from step 42310", {{0, 30}, {0, 20}, {0, 20}, {0, 40}}, false},
+        {"lossless, period 20331 from step 24107", {{0, 13}, {0, 7}, {0, -20}, {0, 33}}, false},
+        {"no match", {{15, 2}, {300, 500}, {450, 660}, {115, -80}}, false},
+        {"K below 1", senzaAdattamento, false},
+        {"all zero: NaN from the first step", {}, false},
+        {"overflow", {{1e300, 1e300}, {1e300, 0}, {1e300, 0}, {1e300, 1}}, false},
+        {"unilateral, fixed from the first step", {{50, 10}, {0, 0}, {0, 0}, {50, -20}}, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RisultatoImmagine atteso = riferimento(c.z);
+        const RisultatoImmagine r = calcoloimmagine(c.z);
+        EXPECT_SAME_BITS(atteso.ZI1, r.ZI1);
+        EXPECT_SAME_BITS(atteso.ZI2, r.ZI2);
+        EXPECT_EQ(r.verificata, atteso.verificata);
+        EXPECT_EQ(r.verificata, c.verificata);
+    }
+}
 
 TEST(Immagine, Verdicts)
 {
@@ -68,10 +168,8 @@ TEST(Immagine, Verdicts)
 TEST(Immagine, UnilateralTwoPortGivesItsOwnPortImpedances)
 {
     const RisultatoImmagine r = calcoloimmagine({{50, 10}, {0, 0}, {0, 0}, {50, -20}});
-    EXPECT_EQ(r.ZI1.Reale, 50);
-    EXPECT_EQ(r.ZI1.Immaginaria, 10);
-    EXPECT_EQ(r.ZI2.Reale, 50);
-    EXPECT_EQ(r.ZI2.Immaginaria, -20);
+    EXPECT_SAME_BITS((Complesso{50, 10}), r.ZI1);
+    EXPECT_SAME_BITS((Complesso{50, -20}), r.ZI2);
 }
 
 TEST(Immagine, VerdictDoesNotDependOnTheUnit)
