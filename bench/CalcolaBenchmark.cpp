@@ -1,6 +1,8 @@
-// Times one solver run and one whole "Calcola" on the default input.
+// Times the solver on the kinds of two-port it meets (settling at once, settling late, never
+// settling), the plain 100001-step loop it must never be slower than, and one whole "Calcola".
 #include "ComandoCalcola.h"
 #include "Immagine.h"
+#include "PassoImmagine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,15 +31,35 @@ private:
     std::array<std::u16string, 8> texts{u"15", u"2", u"3", u"5", u"450", u"660", u"115", u"-80"};
 };
 
-void solver(benchmark::State &state)
+const ParametriZ startValues{{15, 2}, {3, 5}, {450, 660}, {115, -80}};
+const ParametriZ nearK1{{1, 2}, {1, 0}, {0.9999995, 0}, {1, -3}}; // settles at step 7917
+const ParametriZ noMatch{{15, 2}, {300, 500}, {450, 660}, {115, -80}};
+
+void solve(benchmark::State &state, ParametriZ z)
 {
-    ParametriZ z{{15, 2}, {3, 5}, {450, 660}, {115, -80}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(z);
         benchmark::DoNotOptimize(calcoloimmagine(z));
     }
 }
-BENCHMARK(solver)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(solve, startValues, startValues)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(solve, nearK1, nearK1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(solve, noMatch, noMatch)->Unit(benchmark::kMicrosecond);
+
+// Every step, no shortcut: the cost of a run that never settles, whatever the solver does.
+void plainLoop(benchmark::State &state, ParametriZ z)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(z);
+        const immagine::Quadripolo q = immagine::conDeterminante(z);
+        RisultatoImmagine r;
+        r.ZI1 = immagine::inizioZI1;
+        immagine::iteraSemplice(q, r.ZI1, r.ZI2, immagine::passi);
+        r.verificata = immagine::verifica(q, r.ZI1, r.ZI2);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK_CAPTURE(plainLoop, noMatch, noMatch)->Unit(benchmark::kMicrosecond);
 
 void wholeCommand(benchmark::State &state)
 {
@@ -45,6 +67,6 @@ void wholeCommand(benchmark::State &state)
     for (auto _ : state)
         runCalculation(form);
 }
-BENCHMARK(wholeCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeCommand)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -47,29 +47,28 @@ bool stessiBit(const Complesso &a, const Complesso &b)
 // Runs all the steps of the iteration on (zi1, zi2). The map from one ZI1 to the next is a pure
 // function of its bits, so once ZI1 equals, bit for bit, its value p steps earlier, every later
 // step repeats that cycle: only the remaining steps modulo p are run, which ends on exactly the
-// state the full loop ends on. The repeat is found by Brent's method (compare with the state
-// saved at the last power of two). A state that is not finite starts over with the plain loop,
-// which alone decides the bits of the NaNs it ends on.
+// state the full loop ends on. The repeat is found by Brent's method: each state is compared with
+// the one saved at the last power of two. A state that is not finite never equals the finite one
+// saved; it is noticed when the next one is saved, and then the run starts over with the plain
+// loop, which alone decides the bits of the NaNs it ends on.
 void itera(const Quadripolo &q, Complesso &zi1, Complesso &zi2)
 {
     const Complesso inizio = zi1;
     Complesso salvato = zi1;
-    long potenza = 1, distanza = 0, fatti = 0;
-    while (fatti < passi) {
+    long potenza = 1, distanza = 0;
+    for (long fatti = 1; fatti <= passi; ++fatti) {
         passo(q, zi1, zi2);
-        ++fatti;
-        ++distanza;
-        if (!finito(zi1) || !finito(zi2)) {
-            zi1 = inizio;
-            iteraSemplice(q, zi1, zi2, passi);
-            return;
-        }
         if (stessiBit(zi1, salvato)) {
-            for (long resto = (passi - fatti) % distanza; resto > 0; --resto)
+            for (long resto = (passi - fatti) % (distanza + 1); resto > 0; --resto)
                 passo(q, zi1, zi2);
             return;
         }
-        if (distanza == potenza) {
+        if (++distanza == potenza) {
+            if (!finito(zi1) || !finito(zi2)) {
+                zi1 = inizio;
+                iteraSemplice(q, zi1, zi2, passi);
+                return;
+            }
             salvato = zi1;
             potenza *= 2;
             distanza = 0;
