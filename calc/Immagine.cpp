@@ -2,7 +2,8 @@
 
 #include "PassoImmagine.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace immagine {
 
@@ -39,9 +40,12 @@ namespace {
 
 using namespace immagine;
 
+// Compared as integers rather than with memcmp, which a fuzzing build does not inline.
 bool stessiBit(const Complesso &a, const Complesso &b)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    using Bit = std::uint64_t;
+    return std::bit_cast<Bit>(a.Reale) == std::bit_cast<Bit>(b.Reale) &&
+           std::bit_cast<Bit>(a.Immaginaria) == std::bit_cast<Bit>(b.Immaginaria);
 }
 
 // Runs all the steps of the iteration on (zi1, zi2). The map from one ZI1 to the next is a pure

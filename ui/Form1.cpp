@@ -232,10 +232,15 @@ void Form1::focusField(InputField field)
     input->selectAll();
 }
 
-// Modal, titled "Moltrena", no icon, one OK button, in the window's colours.
+// Modal, titled "Moltrena", no icon, one OK button (Enter and Escape both press it), in the
+// window's colours. The button is the box's own rather than a standard one: a standard button
+// makes the style look its icon up in the desktop's icon theme, which delays the first box.
 void Form1::showMessage(const std::u16string &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), fromU16(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), fromU16(text), QMessageBox::NoButton, this);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.setPalette(form1Palette());
     box.exec();
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the calculation and its bit-pinned tests again with the flags a distribution may use for
+# Builds the calculation and its bit-pinned tests (calc_bits_tests) again with the flags a distribution may use for
 # a newer CPU (-O2 -march=x86-64-v3) and the compiler given, and runs them: the results must be
 # the same bits as in every other build. Skipped (status 77) on a CPU without AVX2, which cannot
 # run that code.
@@ -15,5 +15,5 @@ rm -rf "$work"
 cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_CXX_FLAGS="-O2 -march=x86-64-v3" -DMOLTRENA_WINDOW=OFF -DMOLTRENA_BENCHMARKS=OFF \
     -DMOLTRENA_FLAG_BUILDS=OFF >"$work.log" 2>&1 || { cat "$work.log"; exit 1; }
-cmake --build "$work" --target calc_tests -j 2 >>"$work.log" 2>&1 || { cat "$work.log"; exit 1; }
-exec "$work/tests/calc_tests" --gtest_brief=1
+cmake --build "$work" --target calc_bits_tests -j 2 >>"$work.log" 2>&1 || { cat "$work.log"; exit 1; }
+exec "$work/tests/calc_bits_tests" --gtest_brief=1

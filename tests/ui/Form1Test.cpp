@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -148,6 +149,32 @@ private slots:
         QCOMPARE(box.buttons.size(), 1);
         QVERIFY(box.applicationModal);
         QCOMPARE(texts(inputNames), startTexts);
+    }
+
+    // The box has one button, OK, which both Enter and Escape press, as a click does.
+    void messageBoxClosesOnEnterAndEscape_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void messageBoxClosesOnEnterAndEscape()
+    {
+        QFETCH(int, key);
+        QStringList seen;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            seen << box->text();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        timer.start(5);
+        click("Command1");
+        QCOMPARE(seen, QStringList{positive});
+        QCOMPARE(texts(resultNames), defaultResults);
     }
 
     void enterRunsCalcolaFromAnyField_data()
