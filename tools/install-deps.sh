@@ -12,7 +12,7 @@ packages=(
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev
     dpkg-dev file xvfb xauth xdotool
-    at-spi2-core dbus-daemon python3-pyatspi
+    at-spi2-core dbus-daemon python3-pyatspi libxcb1-dev
 )
 # The comma-decimal locale that the locale tests run under.
 test_locale=it_IT.UTF-8
