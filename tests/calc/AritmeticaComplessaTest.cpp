@@ -1,5 +1,7 @@
 #include "AritmeticaComplessa.h"
 
+#include "StessiBit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,8 +21,10 @@ void expectRisultati(Procedura procedura, std::initializer_list<Caso> casi)
     for (const Caso &k : casi) {
         double re = NAN, im = NAN;
         procedura(k.a, k.b, k.c, k.d, re, im);
-        EXPECT_EQ(re, k.reale) << k.a << " " << k.b << " " << k.c << " " << k.d;
-        EXPECT_EQ(im, k.immaginaria) << k.a << " " << k.b << " " << k.c << " " << k.d;
+        SCOPED_TRACE(testsupport::esadecimale(Complesso{k.a, k.b}) + " and " +
+                     testsupport::esadecimale(Complesso{k.c, k.d}));
+        EXPECT_SAME_BITS(k.reale, re);
+        EXPECT_SAME_BITS(k.immaginaria, im);
     }
 }
 

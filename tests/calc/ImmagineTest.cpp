@@ -160,9 +160,43 @@ TEST(Immagine, Verdicts)
         {"all zero", {}, false},
         {"overflow", {{1e300, 1e300}, {1e300, 0}, {1e300, 0}, {1e300, 1}}, false},
         {"zero port", {{0, 0}, {1, 0}, {1, 0}, {0, 0}}, false},
+        // Both relations hold exactly, but a negative resistance is no conjugate match: each
+        // row fails only through the sign of its own port.
+        {"negative r11", {{-50, 10}, {0, 0}, {0, 0}, {50, -20}}, false},
+        {"negative r22", {{50, 10}, {0, 0}, {0, 0}, {-50, -20}}, false},
     };
     for (const Caso &c : casi)
         EXPECT_EQ(calcoloimmagine(c.z).verificata, c.verificata) << c.nome;
+}
+
+// The verification's comparison on its own: a residual passes when it is strictly below 0.01
+// and at most 1e-6 of the impedance it checks.
+TEST(Immagine, ResidualsAgainstBothTolerances)
+{
+    struct Residuo {
+        const char *nome;
+        Complesso ricalcolato, valore;
+        bool concorda;
+    };
+    // 0.01 in binary is slightly above 1/100; these values put the residual just either side.
+    const double grande = 1e5; // the relative limit at 1e5 ohm is 0.1, so 0.01 alone decides
+    const Residuo casi[] = {
+        {"equal", {grande, 0}, {grande, 0}, true},
+        {"real residual below 0.01", {grande + 0.0099, 0}, {grande, 0}, true},
+        {"real residual exactly 0.01 fails", {0.01, 1e6}, {0, 1e6}, false},
+        {"imaginary residual exactly 0.01 fails", {1e6, 0.01}, {1e6, 0}, false},
+        {"real residual above 0.01", {grande + 0.0101, 0}, {grande, 0}, false},
+        {"imaginary residual above 0.01", {0, grande + 0.0101}, {0, grande}, false},
+        {"negative residual counts by its size", {grande - 0.0101, 0}, {grande, 0}, false},
+        // At 1000 ohm the relative limit is 0.001: it decides below 0.01.
+        {"below the relative limit", {1000.0009, 0}, {1000, 0}, true},
+        {"above the relative limit", {1000.0011, 0}, {1000, 0}, false},
+        {"the limit grows with |Z|, not one part", {3e3 + 0.0049, 4e3}, {3e3, 4e3}, true},
+        {"just past |Z| times 1e-6", {3e3 + 0.0051, 4e3}, {3e3, 4e3}, false},
+        {"not a number never agrees", {NAN, 0}, {1, 0}, false},
+    };
+    for (const Residuo &c : casi)
+        EXPECT_EQ(immagine::concorda(c.ricalcolato, c.valore), c.concorda) << c.nome;
 }
 
 TEST(Immagine, UnilateralTwoPortGivesItsOwnPortImpedances)
