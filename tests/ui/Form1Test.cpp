@@ -588,46 +588,117 @@ private slots:
         }
     }
 
+    // Pixels at 15 twips each, rounded down, worked out by hand from the layout table: every one
+    // of its 42 controls.
+    void geometryFollowsTheTwipsTable_data()
+    {
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Text1") << QRect(72, 168, 137, 25);
+        QTest::newRow("Text1Caption") << QRect(8, 168, 65, 33);
+        QTest::newRow("Text1Subscript") << QRect(48, 184, 17, 17);
+        QTest::newRow("Text2") << QRect(280, 168, 137, 25);
+        QTest::newRow("Text2Caption") << QRect(216, 168, 65, 33);
+        QTest::newRow("Text2Subscript") << QRect(256, 184, 17, 17);
+        QTest::newRow("Text3") << QRect(504, 168, 137, 25);
+        QTest::newRow("Text3Caption") << QRect(432, 168, 65, 33);
+        QTest::newRow("Text3Subscript") << QRect(472, 184, 17, 17);
+        QTest::newRow("Text4") << QRect(736, 168, 137, 25);
+        QTest::newRow("Text4Caption") << QRect(672, 168, 65, 33);
+        QTest::newRow("Text4Subscript") << QRect(712, 184, 17, 17);
+        QTest::newRow("Text5") << QRect(72, 208, 137, 25);
+        QTest::newRow("Text5Caption") << QRect(8, 208, 65, 33);
+        QTest::newRow("Text5Subscript") << QRect(48, 224, 17, 17);
+        QTest::newRow("Text6") << QRect(280, 208, 137, 25);
+        QTest::newRow("Text6Caption") << QRect(216, 208, 65, 33);
+        QTest::newRow("Text6Subscript") << QRect(256, 224, 17, 17);
+        QTest::newRow("Text7") << QRect(504, 208, 137, 25);
+        QTest::newRow("Text7Caption") << QRect(432, 208, 65, 33);
+        QTest::newRow("Text7Subscript") << QRect(472, 224, 17, 17);
+        QTest::newRow("Text8") << QRect(736, 208, 137, 25);
+        QTest::newRow("Text8Caption") << QRect(672, 208, 65, 33);
+        QTest::newRow("Text8Subscript") << QRect(712, 224, 17, 17);
+        QTest::newRow("Label13") << QRect(80, 304, 121, 25);
+        QTest::newRow("Label13Caption") << QRect(8, 304, 73, 25);
+        QTest::newRow("Label13Subscript") << QRect(56, 328, 17, 17);
+        QTest::newRow("Label14") << QRect(280, 304, 121, 25);
+        QTest::newRow("Label14Caption") << QRect(208, 304, 73, 25);
+        QTest::newRow("Label14Subscript") << QRect(256, 328, 17, 17);
+        QTest::newRow("Label39") << QRect(504, 304, 121, 25);
+        QTest::newRow("Label39Caption") << QRect(432, 304, 73, 25);
+        QTest::newRow("Label39Subscript") << QRect(480, 328, 17, 17);
+        QTest::newRow("Label42") << QRect(720, 304, 121, 25);
+        QTest::newRow("Label42Caption") << QRect(648, 304, 73, 25);
+        QTest::newRow("Label42Subscript") << QRect(696, 328, 17, 17);
+        QTest::newRow("Command1") << QRect(288, 256, 73, 33);
+        QTest::newRow("Command2") << QRect(416, 256, 73, 33);
+        QTest::newRow("Command3") << QRect(552, 256, 73, 33);
+        QTest::newRow("Image1") << QRect(16, 16, 477, 134);
+        QTest::newRow("Label45") << QRect(504, 16, 369, 89);
+        QTest::newRow("Label46") << QRect(504, 112, 369, 33);
+    }
     void geometryFollowsTheTwipsTable()
     {
-        // Pixels at 15 twips each, worked out by hand from the layout table.
-        const QList<std::pair<QString, QRect>> expected{
-            {"Image1", {16, 16, 477, 134}},
-            {"Label45", {504, 16, 369, 89}},
-            {"Label46", {504, 112, 369, 33}},
-            {"Command1", {288, 256, 73, 33}},
-            {"Command2", {416, 256, 73, 33}},
-            {"Command3", {552, 256, 73, 33}},
-            {"Text1", {72, 168, 137, 25}},
-            {"Text1Caption", {8, 168, 65, 33}},
-            {"Text1Subscript", {48, 184, 17, 17}},
-            {"Text2", {280, 168, 137, 25}},
-            {"Text2Caption", {216, 168, 65, 33}},
-            {"Text3", {504, 168, 137, 25}},
-            {"Text3Caption", {432, 168, 65, 33}},
-            {"Text4", {736, 168, 137, 25}},
-            {"Text4Caption", {672, 168, 65, 33}},
-            {"Text4Subscript", {712, 184, 17, 17}},
-            {"Text5", {72, 208, 137, 25}},
-            {"Text5Caption", {8, 208, 65, 33}},
-            {"Text6", {280, 208, 137, 25}},
-            {"Text7", {504, 208, 137, 25}},
-            {"Text8", {736, 208, 137, 25}},
-            {"Text8Subscript", {712, 224, 17, 17}},
-            {"Label13", {80, 304, 121, 25}},
-            {"Label13Caption", {8, 304, 73, 25}},
-            {"Label13Subscript", {56, 328, 17, 17}},
-            {"Label14", {280, 304, 121, 25}},
-            {"Label14Caption", {208, 304, 73, 25}},
-            {"Label39", {504, 304, 121, 25}},
-            {"Label42", {720, 304, 121, 25}},
-            {"Label42Caption", {648, 304, 73, 25}},
-            {"Label42Subscript", {696, 328, 17, 17}},
-        };
-        for (const auto &[name, rect] : expected)
-            QCOMPARE(child(name)->geometry(), rect);
-        for (QWidget *w : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QFETCH(QRect, geometry);
+        QCOMPARE(child(QString::fromLatin1(QTest::currentDataTag()))->geometry(), geometry);
+    }
+
+    void everyControlLiesInsideTheWindow()
+    {
+        const auto controls = m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(controls.size(), 42);
+        for (QWidget *w : controls)
             QVERIFY2(m_form->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+
+    // What the window looks like, probed in its pixels after a "Calcola".
+    void renderedPixels()
+    {
+        MessageBoxCatcher catcher;
+        click("Command1");
+        const QImage picture = m_form->grab().toImage();
+        const auto at = [&](QPoint p) {
+            return picture.pixelColor(p);
+        };
+        const auto inside = [&](const char *name) {
+            return child(QString::fromLatin1(name))->geometry();
+        };
+        const QColor grey(0xe0, 0xe0, 0xe0);
+        // The ground, where no control stands: above the buttons, and at the bottom right corner.
+        QCOMPARE(at({400, 245}), grey);
+        QCOMPARE(at({875, 340}), grey);
+        // A result field: white inside, on its left where the right-aligned text does not reach,
+        // inside a border darker than the ground.
+        const QRect result = inside("Label13");
+        QCOMPARE(at(result.topLeft() + QPoint(6, result.height() / 2)), QColor(Qt::white));
+        QVERIFY2(at(QPoint(result.left(), result.center().y())).lightness() < 0xc0,
+                 qPrintable(at(QPoint(result.left(), result.center().y())).name()));
+        // Right-aligned texts: ink in the right half of a field, none in the left half.
+        for (const char *name : {"Text5", "Label42"}) {
+            const QRect field = inside(name).adjusted(3, 3, -3, -3);
+            const auto ink = [&](int from, int to) {
+                int n = 0;
+                for (int x = from; x < to; ++x) {
+                    for (int y = field.top(); y <= field.bottom(); ++y)
+                        n += at({x, y}).lightness() < 0x60;
+                }
+                return n;
+            };
+            const int middle = field.center().x();
+            QVERIFY2(ink(middle, field.right()) > 20, name);
+            QVERIFY2(ink(field.left(), middle) == 0, name);
+        }
+        // The diagram: mostly white, with black lines drawn in it.
+        const QRect diagram = inside("Image1").adjusted(2, 2, -2, -2);
+        int black = 0, white = 0;
+        for (int x = diagram.left(); x <= diagram.right(); ++x) {
+            for (int y = diagram.top(); y <= diagram.bottom(); ++y) {
+                black += at({x, y}).lightness() < 0x40;
+                white += at({x, y}) == QColor(Qt::white);
+            }
+        }
+        const int area = diagram.width() * diagram.height();
+        QVERIFY2(black > area / 50, qPrintable(QString::number(black)));
+        QVERIFY2(white > area / 2, qPrintable(QString::number(white)));
     }
 
     void textsFitTheirBoxes()
