@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace {
+namespace aritmetica {
 
 struct Caso {
     double a, b, c, d;
@@ -71,4 +71,4 @@ TEST(AritmeticaComplessa, ZeroDivisorGivesNaN)
     }
 }
 
-} // namespace
+} // namespace aritmetica

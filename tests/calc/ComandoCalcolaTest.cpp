@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace comando_test {
 
 using Event = FakeForm1::Event;
 
@@ -157,4 +157,4 @@ TEST_F(ComandoCalcola, SloppyButAcceptedTextsAreReadByTheirPrefix)
                                   verdettoPositivo));
 }
 
-} // namespace
+} // namespace comando_test

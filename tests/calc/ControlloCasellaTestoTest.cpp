@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace controllo_test {
 
 const std::u16string vuoto = u"empty";
 const std::u16string errato = u"foreign";
@@ -46,4 +46,4 @@ TEST(ControlloCasellaTesto, AcceptsOnlyDigitsAndNumberSigns)
     }
 }
 
-} // namespace
+} // namespace controllo_test

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace formatta_test {
 
 struct Caso {
     double valore;
@@ -65,9 +65,9 @@ TEST(FormattaRisultato, NonFiniteValuesGiveNoText)
     EXPECT_EQ(formattarisultato(std::numeric_limits<double>::quiet_NaN()), u"");
 }
 
-} // namespace
+} // namespace formatta_test
 
-namespace {
+namespace formatta_test {
 
 // The full-precision text: the shortest that reads back to the same double, and "." always.
 TEST(TestoCompleto, ShortestTextThatReadsBackExactly)
@@ -96,4 +96,4 @@ TEST(TestoCompleto, NotFiniteGivesNothing)
         EXPECT_EQ(testocompleto(v), u"") << v;
 }
 
-} // namespace
+} // namespace formatta_test

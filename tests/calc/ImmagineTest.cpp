@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-namespace {
+namespace immagine_test {
 
 const ParametriZ esempio{{15, 2}, {3, 5}, {450, 660}, {115, -80}};
 // No conjugate match (Rollett's K ~ 0.987): the iteration never settles.
@@ -268,4 +268,4 @@ TEST(Immagine, NonFiniteResultsAreNeverVerified)
     EXPECT_FALSE(r.verificata);
 }
 
-} // namespace
+} // namespace immagine_test

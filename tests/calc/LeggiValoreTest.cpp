@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace leggi_test {
 
 constexpr double infinito = std::numeric_limits<double>::infinity();
 
@@ -87,9 +87,9 @@ TEST(LeggiValore, LongTexts)
     EXPECT_EQ(leggivalore(u"1" + std::u16string(100000, u'0') + u"e-100000"), 1);
 }
 
-} // namespace
+} // namespace leggi_test
 
-namespace {
+namespace leggi_test {
 
 // Whether a whole text is one number: what a pasted row's cells must each be.
 TEST(NumeroCompleto, WholeTextIsOneNumber)
@@ -112,4 +112,4 @@ TEST(NumeroCompleto, WholeTextIsOneNumber)
         EXPECT_EQ(numerocompleto(testo), atteso) << ::testing::PrintToString(testo);
 }
 
-} // namespace
+} // namespace leggi_test

@@ -9,7 +9,7 @@
 #include <clocale>
 #include <locale>
 
-namespace {
+namespace locale_test {
 
 // Sets a locale whose decimal separator is a comma for the length of one test.
 class CommaLocale : public ::testing::Test {
@@ -48,4 +48,4 @@ TEST_F(CommaLocale, WholeCommandShowsPointResults)
     EXPECT_EQ(form.captions[3], u"-22.10E+01");
 }
 
-} // namespace
+} // namespace locale_test
