@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
-# Installs what Moltrena needs to build, test and run on Debian 12, and nothing when all is
-# present. Uses sudo when not run as root.
+# Installs what Moltrena needs on Debian 12, and nothing when all is present. Uses sudo when not
+# run as root. Usage: tools/install-deps.sh run    what building and running the program needs
+#                     tools/install-deps.sh test   that, and what the tests, fuzzers, benchmarks
+#                                                  and package checks need
 set -euo pipefail
 
-packages=(
-    g++ cmake make pkg-config
-    googletest libgtest-dev libbenchmark-dev
+run_packages=(
+    g++ cmake make
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     fonts-liberation2 qt6-translations-l10n
+)
+test_packages=(
+    pkg-config
+    googletest libgtest-dev libbenchmark-dev
     locales
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev
-    dpkg-dev file xvfb xauth xdotool
+    dpkg-dev file lintian xvfb xauth xdotool
     at-spi2-core dbus-daemon python3-pyatspi libxcb1-dev
 )
 # The comma-decimal locale that the locale tests run under.
 test_locale=it_IT.UTF-8
+
+case "${1:-}" in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -35,7 +49,7 @@ if [ ${#missing[@]} -gt 0 ]; then
         "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+if [ "$1" = test ] && ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
     echo "Generating locale $test_locale"
     as_root localedef -i it_IT -c -f UTF-8 -A /usr/share/locale/locale.alias "$test_locale"
 fi

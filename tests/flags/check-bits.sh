@@ -13,7 +13,7 @@ fi
 command -v "$compiler" >/dev/null || { echo "no compiler $compiler" >&2; exit 1; }
 rm -rf "$work"
 cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=None \
-    -DCMAKE_CXX_FLAGS="-O2 -march=x86-64-v3" -DMOLTRENA_WINDOW=OFF -DMOLTRENA_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS="-O2 -march=x86-64-v3" -DMOLTRENA_WINDOW=OFF \
     -DMOLTRENA_FLAG_BUILDS=OFF >"$work.log" 2>&1 || { cat "$work.log"; exit 1; }
 cmake --build "$work" --target calc_bits_tests -j 2 >>"$work.log" 2>&1 || { cat "$work.log"; exit 1; }
 exec "$work/tests/calc_bits_tests" --gtest_brief=1

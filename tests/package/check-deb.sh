@@ -45,12 +45,14 @@ if ldd "$program" | grep -q 'not found'; then ldd "$program"; fail "unresolved l
 # Each Qt plugin that a run loaded belongs to a package named in Depends. (Libraries a plugin
 # opens by name, such as Xcursor, are optional to it and not checked.)
 check_plugins() {
-    local log=$1 plugin owner
-    grep -o '"/[^"]*/plugins/[^"]*" loaded library' "$log" | cut -d'"' -f2 | while read -r plugin; do
+    local log=$1 plugin owner plugins
+    plugins=$(grep -o '"/[^"]*/plugins/[^"]*" loaded library' "$log" | cut -d'"' -f2 || true)
+    [ -n "$plugins" ] || fail "the run loaded no Qt plugin at all, or Qt no longer reports them"
+    while read -r plugin; do
         owner=$(dpkg -S "$plugin" | cut -d: -f1)
         echo "$depended" | grep -qx "$owner" ||
             fail "loads $plugin from $owner, which is not in Depends"
-    done
+    done <<<"$plugins"
 }
 
 # Offscreen: the program starts, shows its window and keeps running until it is told to stop.
