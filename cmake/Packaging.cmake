@@ -8,10 +8,12 @@ set(CPACK_PACKAGE_NAME moltrena)
 set(CPACK_PACKAGE_VENDOR "Moltrena")
 set(CPACK_PACKAGE_CONTACT "Moltrena developers <dev@moltrena.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "conjugate image impedances of a two-port")
+# The extended description, wrapped at 72 columns as Debian asks.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Moltrena computes the two conjugate image impedances of a linear two-port from its four\n"
-    "complex impedance parameters, checks them against both defining relations, and says\n"
-    "plainly when no conjugate match exists. The window is in Italian.")
+    "Moltrena computes the two conjugate image impedances of a linear\n"
+    "two-port from its four complex impedance parameters, checks them\n"
+    "against both defining relations, and says plainly when no conjugate\n"
+    "match exists. The window is in Italian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, unpacks it into a scratch root with dpkg-deb -x and
-# checks it: its control fields and dependencies, its file list, and that the packaged program
+# checks it: lintian, its control fields and dependencies, its file list, and that the packaged program
 # starts on the offscreen platform and on an X display, where it shows its window and quits from
 # "Esci". Every Qt plugin the program loads must come from a package it depends on.
 # Usage: check-deb.sh BUILD_DIR
@@ -16,6 +16,10 @@ fail() { echo "package check: $*" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
 deb=$(find "$work/out" -maxdepth 1 -name "moltrena_*_$arch.deb")
 [ -n "$deb" ] || fail "no moltrena_*_$arch.deb was made"
+
+# Debian's own checks: no error and no warning.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian"; }
 
 # Control fields. Versioned library dependencies show that dpkg-shlibdeps ran.
 field() { dpkg-deb -f "$deb" "$1"; }
