@@ -3,6 +3,7 @@
 #include "ComandoCalcola.h"
 #include "Immagine.h"
 #include "PassoImmagine.h"
+#include "ValoriIniziali.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,6 @@ public:
     {
         return texts[static_cast<std::size_t>(field)];
     }
-    void setText(InputField, const std::u16string &) override {}
     void setCaption(ResultField, const std::u16string &caption) override
     {
         benchmark::DoNotOptimize(caption.data());
@@ -25,10 +25,9 @@ public:
     void setFullValue(ResultField, const std::u16string &) override {}
     void focusField(InputField) override {}
     void showMessage(const std::u16string &) override {}
-    void quit() override {}
 
 private:
-    std::array<std::u16string, 8> texts{u"15", u"2", u"3", u"5", u"450", u"660", u"115", u"-80"};
+    std::array<std::u16string, 8> texts = attesi::testiIniziali;
 };
 
 const ParametriZ startValues{{15, 2}, {3, 5}, {450, 660}, {115, -80}};
@@ -65,7 +64,7 @@ void wholeCommand(benchmark::State &state)
 {
     SilentForm1 form;
     for (auto _ : state)
-        runCalculation(form);
+        eseguiCalcola(form);
 }
 BENCHMARK(wholeCommand)->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,9 @@
 #include "ComandoCalcola.h"
 
-#include "ControlloCasellaTesto.h"
+#include "EsameCampo.h"
 #include "FormattaRisultato.h"
 #include "Immagine.h"
-#include "LeggiValore.h"
 
-#include <cmath>
-#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -80,34 +77,34 @@ std::u16string messaggioErrato(const RigaIngresso &riga)
     return frase1;
 }
 
-// Checks and reads every input field in table order. Returns false, after the field's message
-// has been shown and the field given the focus, at the first field that is empty, holds a foreign
-// character, or holds a number beyond the range of a double.
+// What the user is told about a faulty field: the row's own message for an empty text, its
+// invalid-text message for a foreign character or a number beyond the range of a double.
+std::u16string messaggioPer(const RigaIngresso &riga, Esito esito)
+{
+    if (esito == Esito::Vuoto)
+        return std::u16string(riga.messaggioVuoto);
+    return messaggioErrato(riga);
+}
+
+// Examines and reads every input field in table order. At the first faulty one, shows its message
+// (the only place the command's field messages are shown), gives it the focus and returns false.
 bool leggiIngressi(Form1Access &form, ParametriZ &z)
 {
     for (const RigaIngresso &riga : righeIngresso) {
-        const std::u16string testo = form.text(riga.campo);
-        const std::u16string frase1 = messaggioErrato(riga);
-        std::int16_t bandierina = 0;
-        ControlloCasellaTesto(form, testo, std::u16string(riga.messaggioVuoto), frase1, bandierina);
-        if (bandierina != 0) {
+        const EsitoCampo esame = esaminaCampo(form.text(riga.campo));
+        if (esame.esito != Esito::Valido) {
+            form.showMessage(messaggioPer(riga, esame.esito));
             form.focusField(riga.campo);
             return false;
         }
-        const double valore = leggivalore(testo);
-        if (!std::isfinite(valore)) {
-            form.showMessage(frase1);
-            form.focusField(riga.campo);
-            return false;
-        }
-        z.*riga.parametro.*riga.parte = valore;
+        z.*riga.parametro.*riga.parte = esame.valore;
     }
     return true;
 }
 
 } // namespace
 
-void runCalculation(Form1Access &form)
+void eseguiCalcola(Form1Access &form)
 {
     ParametriZ z;
     if (!leggiIngressi(form, z))
@@ -116,7 +113,7 @@ void runCalculation(Form1Access &form)
     for (const RigaRisultato &riga : righeRisultato) {
         const double valore = risultato.*riga.impedenza.*riga.parte;
         form.setCaption(riga.campo, risultato.verificata ? formattarisultato(valore) : u"");
-        form.setFullValue(riga.campo, risultato.verificata ? testocompleto(valore) : u"");
+        form.setFullValue(riga.campo, risultato.verificata ? testoCompleto(valore) : u"");
     }
     form.showMessage(std::u16string(risultato.verificata ? verdettoPositivo : verdettoNegativo));
 }

@@ -1,20 +1,14 @@
 #include "ControlloCasellaTesto.h"
 
-#include "CarattereNumerico.h"
-
-#include <algorithm>
+#include "EsameCampo.h"
 
 void ControlloCasellaTesto(Form1Access &form, const std::u16string &Q, const std::u16string &Frase,
                            const std::u16string &Frase1, std::int16_t &Bandierina)
 {
-    Bandierina = 0;
-    if (Q.empty()) {
+    const Esito esito = esaminaCaratteri(Q);
+    Bandierina = esito == Esito::Valido ? 0 : 1;
+    if (esito == Esito::Vuoto)
         form.showMessage(Frase);
-        Bandierina = 1;
-        return;
-    }
-    if (std::all_of(Q.begin(), Q.end(), carattereNumerico))
-        return;
-    form.showMessage(Frase1);
-    Bandierina = 1;
+    else if (esito == Esito::CarattereEstraneo)
+        form.showMessage(Frase1);
 }

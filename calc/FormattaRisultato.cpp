@@ -43,7 +43,7 @@ std::u16string formattarisultato(double valore)
     return testo;
 }
 
-std::u16string testocompleto(double valore)
+std::u16string testoCompleto(double valore)
 {
     if (!std::isfinite(valore))
         return {};

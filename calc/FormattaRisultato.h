@@ -10,4 +10,4 @@ std::u16string formattarisultato(double valore);
 
 // The shortest text that reads back to exactly valore ("11.878881987577639", "1e-05"), with "."
 // as separator whatever the locale; a value that is not finite gives an empty text.
-std::u16string testocompleto(double valore);
+std::u16string testoCompleto(double valore);

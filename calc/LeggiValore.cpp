@@ -91,7 +91,7 @@ double leggivalore(const std::u16string &testo)
     return valore;
 }
 
-bool numerocompleto(const std::u16string &testo)
+bool numeroCompleto(const std::u16string &testo)
 {
     std::size_t i = 0;
     const auto cifre = [&] {

@@ -11,4 +11,4 @@ double leggivalore(const std::u16string &testo);
 
 // True when the whole of testo is one number of that form, with at least one digit before the
 // exponent: "-1.5e3" and ".5" are, "", "+", "1.2.3", "7-3" and "1e" are not.
-bool numerocompleto(const std::u16string &testo);
+bool numeroCompleto(const std::u16string &testo);

@@ -194,7 +194,7 @@ void Form1::placeOnScreen()
 
 void Form1::calculate()
 {
-    runCalculation(*this);
+    eseguiCalcola(*this);
 }
 
 void Form1::clearFields()
@@ -208,11 +208,6 @@ void Form1::clearFields()
 std::u16string Form1::text(InputField field) const
 {
     return m_inputs[static_cast<std::size_t>(field)]->text().toStdU16String();
-}
-
-void Form1::setText(InputField field, const std::u16string &text)
-{
-    m_inputs[static_cast<std::size_t>(field)]->setText(fromU16(text));
 }
 
 void Form1::setCaption(ResultField field, const std::u16string &caption)
@@ -232,9 +227,8 @@ void Form1::focusField(InputField field)
     input->selectAll();
 }
 
-// Modal, titled "Moltrena", no icon, one OK button (Enter and Escape both press it), in the
-// window's colours. The button is the box's own rather than a standard one: a standard button
-// makes the style look its icon up in the desktop's icon theme, which delays the first box.
+// The button is the box's own rather than a standard one: a standard button makes the style look
+// its icon up in the desktop's icon theme, which delays the first box.
 void Form1::showMessage(const std::u16string &text)
 {
     QMessageBox box(QMessageBox::NoIcon, windowTitle(), fromU16(text), QMessageBox::NoButton, this);

@@ -25,12 +25,12 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
     std::u16string text(InputField field) const override;
-    void setText(InputField field, const std::u16string &text) override;
     void setCaption(ResultField field, const std::u16string &caption) override;
     void setFullValue(ResultField field, const std::u16string &text) override;
     void focusField(InputField field) override;
+    // A modal box titled "Moltrena", with no icon and one OK button (Enter and Escape both press
+    // it), in the window's colours; returns once the user has dismissed it.
     void showMessage(const std::u16string &text) override;
-    void quit() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -46,6 +46,7 @@ private:
     void placeOnScreen();
     void calculate();
     void clearFields();
+    void quit();
 
     std::array<QLineEdit *, form1layout::inputFieldCount> m_inputs{};
     std::array<QLineEdit *, form1layout::resultFieldCount> m_results{};

@@ -40,7 +40,7 @@ QStringList cells(const QString &text)
 bool allNumbers(const QStringList &texts)
 {
     for (const QString &text : texts) {
-        if (!numerocompleto(text.toStdU16String()))
+        if (!numeroCompleto(text.toStdU16String()))
             return false;
     }
     return true;

@@ -25,15 +25,20 @@ std::vector<Event> risultati(std::u16string re1, std::u16string im1, std::u16str
             FakeForm1::caption(ResultField::Label42, std::move(im2)), FakeForm1::message(verdetto)};
 }
 
+// The captions and verdict that "Calcola" gives for the start values.
+std::vector<Event> risultatiIniziali()
+{
+    const auto &r = attesi::risultatiIniziali;
+    return risultati(r[0], r[1], r[2], r[3], verdettoPositivo);
+}
+
 class ComandoCalcola : public ::testing::Test {
 protected:
-    ComandoCalcola() { form.texts = {u"15", u"2", u"3", u"5", u"450", u"660", u"115", u"-80"}; }
-
     // Runs the command and returns what it did, leaving the record empty for the next run.
     std::vector<Event> esegui()
     {
         const auto testi = form.texts;
-        runCalculation(form);
+        eseguiCalcola(form);
         EXPECT_EQ(form.texts, testi) << "the command must never rewrite the inputs";
         return std::exchange(form.events, {});
     }
@@ -43,8 +48,7 @@ protected:
 
 TEST_F(ComandoCalcola, DefaultInputShowsTheFourResults)
 {
-    EXPECT_EQ(esegui(), risultati(u"11.88E+00", u"-16.39E+00", u"91.07E+00", u"-22.10E+01",
-                                  verdettoPositivo));
+    EXPECT_EQ(esegui(), risultatiIniziali());
 }
 
 TEST_F(ComandoCalcola, FieldsFeedTheirOwnParameters)
@@ -120,11 +124,15 @@ TEST_F(ComandoCalcola, OnlyTheFirstFaultyFieldIsReported)
     form.texts.fill(u"");
     EXPECT_EQ(esegui(), std::vector{FakeForm1::message(messaggioVuoto(0))});
 
-    form.texts = {u"15", u"x", u"", u"5", u"450", u"660", u"115", u"-80"};
+    form.texts = attesi::testiIniziali;
+    form.texts[1] = u"x";
+    form.texts[2] = u"";
     EXPECT_EQ(esegui(), std::vector{FakeForm1::message(messaggioErrato(1))});
 
     // An out-of-range number is reported at its turn, before a later foreign character.
-    form.texts = {u"15", u"2", u"3", u"-1e400", u"450", u"y", u"115", u"-80"};
+    form.texts = attesi::testiIniziali;
+    form.texts[3] = u"-1e400";
+    form.texts[5] = u"y";
     EXPECT_EQ(esegui(), std::vector{FakeForm1::message(messaggioErrato(3))});
 }
 
@@ -135,7 +143,7 @@ TEST_F(ComandoCalcola, FailedCheckKeepsThePreviousResults)
     form.texts[4] = u"";
     EXPECT_EQ(esegui(), std::vector{FakeForm1::message(messaggioVuoto(4))});
     EXPECT_EQ(form.captions, mostrati);
-    EXPECT_EQ(form.captions[0], u"11.88E+00");
+    EXPECT_EQ(form.captions, attesi::risultatiIniziali);
 }
 
 TEST_F(ComandoCalcola, UnderflowReadsAsZero)
@@ -153,8 +161,7 @@ TEST_F(ComandoCalcola, SloppyButAcceptedTextsAreReadByTheirPrefix)
     form.texts[0] = u"15.0.7";  // read as 15.0
     form.texts[4] = u"450-3";   // read as 450
     form.texts[7] = u"-80e+0e"; // read as -80
-    EXPECT_EQ(esegui(), risultati(u"11.88E+00", u"-16.39E+00", u"91.07E+00", u"-22.10E+01",
-                                  verdettoPositivo));
+    EXPECT_EQ(esegui(), risultatiIniziali());
 }
 
 } // namespace comando_test

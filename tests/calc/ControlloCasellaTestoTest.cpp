@@ -1,8 +1,13 @@
 #include "ControlloCasellaTesto.h"
+#include "EsameCampo.h"
 
 #include "FakeForm1.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
 
 namespace controllo_test {
 
@@ -36,6 +41,7 @@ TEST(ControlloCasellaTesto, AcceptsOnlyDigitsAndNumberSigns)
         {u"\U0001D7CF", 1, {errato}}, // mathematical bold digit one: a surrogate pair
         {std::u16string(1, u'\0'), 1, {errato}},
         {u"inf", 1, {errato}},
+        {u"1e999", 0, {}}, // the range is the command's concern, not this check's
     };
     for (const Caso &c : casi) {
         FakeForm1 form;
@@ -43,6 +49,40 @@ TEST(ControlloCasellaTesto, AcceptsOnlyDigitsAndNumberSigns)
         ControlloCasellaTesto(form, c.testo, vuoto, errato, bandierina);
         EXPECT_EQ(bandierina, c.bandierina) << ::testing::PrintToString(c.testo);
         EXPECT_EQ(form.messages(), c.messaggi) << ::testing::PrintToString(c.testo);
+    }
+}
+
+struct CasoEsame {
+    std::u16string testo;
+    Esito esito;
+    double valore;
+    const char *perche;
+};
+
+TEST(EsameCampo, TellsValidEmptyForeignAndOutOfRange)
+{
+    const double massimo = std::numeric_limits<double>::max();
+    const CasoEsame casi[] = {
+        {u"", Esito::Vuoto, 0, "nothing typed"},
+        {u"1,5", Esito::CarattereEstraneo, 0, "a comma is foreign"},
+        {u"1e999", Esito::FuoriScala, 0, "far beyond the largest double"},
+        {u"-1e400", Esito::FuoriScala, 0, "beyond it on the negative side"},
+        {u"1.7976931348623159e308", Esito::FuoriScala, 0, "just past the halfway point to 2^1024"},
+        {u"1x", Esito::CarattereEstraneo, 0, "characters are judged before the range"},
+        {u"1e999x", Esito::CarattereEstraneo, 0, "a foreign character wins over the range"},
+        {u"-80", Esito::Valido, -80, "a plain number"},
+        {u"1.7976931348623157e308", Esito::Valido, massimo, "the largest double itself"},
+        {u"4.9e-324", Esito::Valido, std::numeric_limits<double>::denorm_min(), "the smallest"},
+        {u"1e-999", Esito::Valido, 0.0, "an underflow reads as zero"},
+        {u"-1e-999", Esito::Valido, -0.0, "and keeps its sign"},
+        {u"15.0.7", Esito::Valido, 15, "read by its longest numeric prefix"},
+        {u"+.e-", Esito::Valido, 0, "allowed characters without a number read as 0"},
+    };
+    for (const CasoEsame &c : casi) {
+        const EsitoCampo esame = esaminaCampo(c.testo);
+        EXPECT_EQ(esame.esito, c.esito) << c.perche;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(esame.valore), std::bit_cast<std::uint64_t>(c.valore))
+            << c.perche << ": " << std::hexfloat << esame.valore << " instead of " << c.valore;
     }
 }
 

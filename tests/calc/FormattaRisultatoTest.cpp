@@ -85,7 +85,7 @@ TEST(TestoCompleto, ShortestTextThatReadsBackExactly)
         {-0.0, u"-0"},
     };
     for (const Caso &c : casi)
-        EXPECT_EQ(testocompleto(c.valore), c.testo) << std::hexfloat << c.valore;
+        EXPECT_EQ(testoCompleto(c.valore), c.testo) << std::hexfloat << c.valore;
 }
 
 TEST(TestoCompleto, NotFiniteGivesNothing)
@@ -93,7 +93,7 @@ TEST(TestoCompleto, NotFiniteGivesNothing)
     for (const double v :
          {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
           std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_EQ(testocompleto(v), u"") << v;
+        EXPECT_EQ(testoCompleto(v), u"") << v;
 }
 
 } // namespace formatta_test

@@ -109,7 +109,7 @@ TEST(NumeroCompleto, WholeTextIsOneNumber)
         {u"\uff11", false},                 // a full-width digit
     };
     for (const auto &[testo, atteso] : casi)
-        EXPECT_EQ(numerocompleto(testo), atteso) << ::testing::PrintToString(testo);
+        EXPECT_EQ(numeroCompleto(testo), atteso) << ::testing::PrintToString(testo);
 }
 
 } // namespace leggi_test

@@ -40,12 +40,9 @@ TEST_F(CommaLocale, NumbersAreReadAndWrittenWithAPoint)
 TEST_F(CommaLocale, WholeCommandShowsPointResults)
 {
     FakeForm1 form;
-    form.texts = {u"15.0", u"2", u"3", u"5", u"450", u"660", u"115", u"-80"};
-    runCalculation(form);
-    EXPECT_EQ(form.captions[0], u"11.88E+00");
-    EXPECT_EQ(form.captions[1], u"-16.39E+00");
-    EXPECT_EQ(form.captions[2], u"91.07E+00");
-    EXPECT_EQ(form.captions[3], u"-22.10E+01");
+    form.texts[0] = u"15.0";
+    eseguiCalcola(form);
+    EXPECT_EQ(form.captions, attesi::risultatiIniziali);
 }
 
 } // namespace locale_test

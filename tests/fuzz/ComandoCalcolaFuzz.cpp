@@ -21,8 +21,6 @@
 
 namespace {
 
-const std::array<std::u16string, 8> startTexts = {u"15",  u"2",   u"3",   u"5",
-                                                  u"450", u"660", u"115", u"-80"};
 const std::u16string untouched = u"(untouched)";
 
 // The message the first faulty field calls for, if any, judged independently of the program.
@@ -80,12 +78,12 @@ void checkRun(const FakeForm1 &form, const std::array<std::u16string, 8> &texts)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FakeForm1 form;
-    form.texts = startTexts;
+    form.texts = attesi::testiIniziali;
     const std::vector<std::u16string> given = fuzz::decodeTexts(data, size, form.texts.size());
     std::copy(given.begin(), given.end(), form.texts.begin());
     form.captions.fill(untouched);
     const std::array<std::u16string, 8> texts = form.texts;
-    runCalculation(form);
+    eseguiCalcola(form);
     checkRun(form, texts);
     return 0;
 }

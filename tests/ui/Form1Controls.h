@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessaggiAttesi.h"
+#include "ValoriIniziali.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -12,9 +13,17 @@ namespace form1controls {
 inline const QStringList inputNames{"Text1", "Text2", "Text3", "Text4",
                                     "Text5", "Text6", "Text7", "Text8"};
 inline const QStringList resultNames{"Label13", "Label14", "Label39", "Label42"};
-inline const QStringList startTexts{"15", "2", "3", "5", "450", "660", "115", "-80"};
+inline QStringList toStringList(const auto &texts)
+{
+    QStringList list;
+    for (const std::u16string &text : texts)
+        list << QString::fromStdU16String(text);
+    return list;
+}
+
+inline const QStringList startTexts = toStringList(attesi::testiIniziali);
 // What "Calcola" shows for the start values.
-inline const QStringList defaultResults{"11.88E+00", "-16.39E+00", "91.07E+00", "-22.10E+01"};
+inline const QStringList defaultResults = toStringList(attesi::risultatiIniziali);
 
 inline const QString positive = QString::fromStdU16String(attesi::verdettoPositivo);
 inline const QString negative = QString::fromStdU16String(attesi::verdettoNegativo);

@@ -525,7 +525,7 @@ private slots:
             // Read back, it is the value behind the caption, and no digit is wasted on it.
             const double value = leggivalore(full.toStdU16String());
             QCOMPARE(QString::fromStdU16String(formattarisultato(value)), result->text());
-            QCOMPARE(QString::fromStdU16String(testocompleto(value)), full);
+            QCOMPARE(QString::fromStdU16String(testoCompleto(value)), full);
         }
         child<QLineEdit>("Text3")->setText(QStringLiteral("300"));
         child<QLineEdit>("Text4")->setText(QStringLiteral("500"));

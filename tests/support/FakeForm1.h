@@ -2,6 +2,7 @@
 
 #include "Escaped.h"
 #include "Form1Access.h"
+#include "ValoriIniziali.h"
 
 #include <array>
 #include <optional>
@@ -14,28 +15,24 @@
 class FakeForm1 : public Form1Access {
 public:
     struct Event {
-        enum Kind { Caption, Message, Quit } kind;
+        enum Kind { Caption, Message } kind;
         ResultField field; // for Caption
         std::u16string text;
         bool operator==(const Event &) const = default;
         friend void PrintTo(const Event &e, std::ostream *os)
         {
-            static const char *const kinds[] = {"caption", "message", "quit"};
+            static const char *const kinds[] = {"caption", "message"};
             *os << kinds[e.kind] << ' ' << int(e.field) << " u\"" << escaped(e.text) << '"';
         }
     };
 
-    std::array<std::u16string, 8> texts;
+    std::array<std::u16string, 8> texts = attesi::testiIniziali; // the window's start texts
     std::array<std::u16string, 4> captions;
     std::array<std::u16string, 4> fullValues;
     std::optional<InputField> focused; // the last field given the focus
     std::vector<Event> events;
 
     std::u16string text(InputField field) const override { return texts[index(field)]; }
-    void setText(InputField field, const std::u16string &text) override
-    {
-        texts[index(field)] = text;
-    }
     void setCaption(ResultField field, const std::u16string &caption) override
     {
         captions[index(field)] = caption;
@@ -50,7 +47,6 @@ public:
     {
         events.push_back({Event::Message, ResultField::Label13, text});
     }
-    void quit() override { events.push_back({Event::Quit, ResultField::Label13, {}}); }
 
     std::vector<std::u16string> messages() const
     {
