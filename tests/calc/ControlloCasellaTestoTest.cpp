@@ -81,7 +81,8 @@ TEST(EsameCampo, TellsValidEmptyForeignAndOutOfRange)
     for (const CasoEsame &c : casi) {
         const EsitoCampo esame = esaminaCampo(c.testo);
         EXPECT_EQ(esame.esito, c.esito) << c.perche;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(esame.valore), std::bit_cast<std::uint64_t>(c.valore))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(esame.valore),
+                  std::bit_cast<std::uint64_t>(c.valore))
             << c.perche << ": " << std::hexfloat << esame.valore << " instead of " << c.valore;
     }
 }
