@@ -15,7 +15,7 @@ test_packages=(
     googletest libgtest-dev libbenchmark-dev
     locales
     desktop-file-utils appstream
-    valgrind clang-14 libclang-rt-14-dev
+    valgrind clang-14 libclang-rt-14-dev clang-format-14
     dpkg-dev file lintian xvfb xauth xdotool
     at-spi2-core dbus-daemon python3-pyatspi libxcb1-dev
 )
