@@ -12,7 +12,8 @@ std::u16string formattarisultato(double valore)
     if (!std::isfinite(valore))
         return {};
 
-    // to_chars gives "[-]d.ddde±XX[X]", correctly rounded, with the decimal point it was told.
+    // to_chars gives "[-]d.ddde±XX[X]", correctly rounded, always with "." whatever the locale.
+    // Its digits are picked out by position, so the result's "." is written here, not copied.
     char buffer[32];
     const auto fine =
         std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::scientific, 3).ptr;

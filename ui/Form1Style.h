@@ -4,9 +4,10 @@
 #include <QFont>
 #include <QPalette>
 
-// The main window's font: bold throughout, at a size in points turned into pixels at 96 dots per
-// inch so that texts keep to their boxes whatever the screen's logical DPI. "MS Sans Serif" is
-// asked for first; where it is missing (as on Linux) Liberation Sans, which fits the same boxes.
+// The main window's font: bold throughout, at a size in points turned into whole pixels at 96 dots
+// per inch (see pointsToPixels), so that texts keep to their boxes whatever the screen's logical
+// DPI. The families are asked for in order: "MS Sans Serif", then Liberation Sans (which fits the
+// same boxes, and is what Linux has), Arial, Helvetica, then any sans-serif font.
 QFont form1Font(double points);
 
 // An 0xRRGGBB colour of the layout table.

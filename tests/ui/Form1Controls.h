@@ -3,6 +3,7 @@
 #include "MessaggiAttesi.h"
 #include "ValoriIniziali.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
@@ -27,6 +28,18 @@ inline const QStringList defaultResults = toStringList(attesi::risultatiIniziali
 
 inline const QString positive = QString::fromStdU16String(attesi::verdettoPositivo);
 inline const QString negative = QString::fromStdU16String(attesi::verdettoNegativo);
+
+// The class and object names of the top-level windows still shown: what a test's cleanup() fails
+// on, so that a box or window left open by one test cannot answer for the next.
+inline QStringList shownWindows()
+{
+    QStringList shown;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            shown << QStringLiteral("%1 \"%2\"").arg(w->metaObject()->className(), w->objectName());
+    }
+    return shown;
+}
 
 // The control of that name; a test that asks for one the window lacks stops at once.
 template <typename W = QWidget> W *find(const QWidget &form, const QString &name)

@@ -13,6 +13,12 @@ class Form1LocaleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        const QStringList shown = form1controls::shownWindows();
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
+    }
+
     void resultsUseAPointUnderACommaLocale()
     {
         QCOMPARE(QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)),

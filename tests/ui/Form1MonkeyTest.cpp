@@ -129,6 +129,7 @@ private slots:
     {
         m_catcher.reset();
         m_form.reset();
+        QVERIFY2(shownWindows().isEmpty(), qPrintable(shownWindows().join(", ")));
     }
 
     void randomUseKeepsTheWindowConsistent()

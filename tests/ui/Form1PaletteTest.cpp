@@ -109,6 +109,11 @@ private:
 
 private slots:
     void initTestCase() { QApplication::setPalette(darkPalette()); }
+    void cleanup()
+    {
+        const QStringList shown = form1controls::shownWindows();
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
+    }
 
     void controlsKeepTheirColours_data()
     {

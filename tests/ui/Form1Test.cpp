@@ -94,8 +94,7 @@ private slots:
     void cleanup()
     {
         m_form.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
+        QVERIFY2(shownWindows().isEmpty(), qPrintable(shownWindows().join(", ")));
     }
 
     void startState()
@@ -514,24 +513,29 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), copied);
     }
 
+    void aResultsTooltipHoldsEveryDigit_data()
+    {
+        QTest::addColumn<QString>("result");
+        for (const QString &name : resultNames)
+            QTest::addRow("%s", qPrintable(name)) << name;
+    }
     void aResultsTooltipHoldsEveryDigit()
     {
+        QFETCH(QString, result);
         MessageBoxCatcher catcher;
         click("Command1");
-        for (const QString &name : resultNames) {
-            auto *result = child<QLineEdit>(name);
-            const QString full = result->toolTip();
-            QVERIFY2(full.size() > result->text().size(), qPrintable(name));
-            // Read back, it is the value behind the caption, and no digit is wasted on it.
-            const double value = leggivalore(full.toStdU16String());
-            QCOMPARE(QString::fromStdU16String(formattarisultato(value)), result->text());
-            QCOMPARE(QString::fromStdU16String(testoCompleto(value)), full);
-        }
+        auto *field = child<QLineEdit>(result);
+        const QString full = field->toolTip();
+        QVERIFY(full.size() > field->text().size());
+        // Read back, it is the value behind the caption, and no digit is wasted on it.
+        const double value = leggivalore(full.toStdU16String());
+        QCOMPARE(QString::fromStdU16String(formattarisultato(value)), field->text());
+        QCOMPARE(QString::fromStdU16String(testoCompleto(value)), full);
+        // A pair that fails the verification leaves no tooltip behind.
         child<QLineEdit>("Text3")->setText(QStringLiteral("300"));
         child<QLineEdit>("Text4")->setText(QStringLiteral("500"));
         click("Command1");
-        for (const QString &name : resultNames)
-            QCOMPARE(child<QLineEdit>(name)->toolTip(), QString());
+        QCOMPARE(field->toolTip(), QString());
     }
 
     void qtsOwnTextsAreItalian()
@@ -547,45 +551,63 @@ private slots:
         QCOMPARE(catcher.seen.front().buttons, QStringList{"OK"});
     }
 
-    void screenReadersGetLabelsAndDescriptions()
+    void theDiagramIsAPictureWithANameAndADescription()
     {
         QAccessibleInterface *diagram = QAccessible::queryAccessibleInterface(child("Image1"));
         QCOMPARE(diagram->text(QAccessible::Name), QStringLiteral("Schema del circuito"));
         QVERIFY(diagram->text(QAccessible::Description).contains(QStringLiteral("quadripolo")));
         QCOMPARE(diagram->role(), QAccessible::Graphic);
-        const QStringList descriptions{"parte reale dell'impedenza immagine ZI1",
-                                       "parte immaginaria dell'impedenza immagine ZI1",
-                                       "parte reale dell'impedenza immagine ZI2",
-                                       "parte immaginaria dell'impedenza immagine ZI2"};
-        for (int i = 0; i < resultNames.size(); ++i) {
-            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child(resultNames[i]));
-            QCOMPARE(a->text(QAccessible::Description), descriptions[i]);
-        }
-        for (const QString &name : inputNames + resultNames) {
-            auto *caption = child<QLabel>(name + QStringLiteral("Caption"));
-            QCOMPARE(caption->buddy(), child(name));
-            QAccessibleInterface *field = QAccessible::queryAccessibleInterface(child(name));
-            bool labelled = false;
-            for (const auto &[other, relation] : field->relations(QAccessible::Label))
-                labelled = labelled || other->object() == caption;
-            QVERIFY2(labelled, qPrintable(name));
-        }
     }
 
-    void screenReadersGetNameAndValue()
+    // What a screen reader says of each field after "Calcola" on the start values: its name (its
+    // caption, which is its buddy and its label), its value and its description.
+    void screenReaderSeesEachField_data()
     {
-        MessageBoxCatcher catcher;
-        click("Command1");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("description");
         const QStringList names{"Re(z11)", "Im(z11)", "Re(z12)", "Im(z12)", "Re(z21)", "Im(z21)",
                                 "Re(z22)", "Im(z22)", "Re(ZI1)", "Im(ZI1)", "Re(ZI2)", "Im(ZI2)"};
         const QStringList values = startTexts + defaultResults;
+        const QStringList descriptions{"parte reale del parametro z11",
+                                       "parte immaginaria del parametro z11",
+                                       "parte reale del parametro z12",
+                                       "parte immaginaria del parametro z12",
+                                       "parte reale del parametro z21",
+                                       "parte immaginaria del parametro z21",
+                                       "parte reale del parametro z22",
+                                       "parte immaginaria del parametro z22",
+                                       "parte reale dell'impedenza immagine ZI1",
+                                       "parte immaginaria dell'impedenza immagine ZI1",
+                                       "parte reale dell'impedenza immagine ZI2",
+                                       "parte immaginaria dell'impedenza immagine ZI2"};
         const QStringList fields = inputNames + resultNames;
         for (int i = 0; i < fields.size(); ++i) {
-            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child(fields[i]));
-            QVERIFY(a);
-            QCOMPARE(a->text(QAccessible::Name), names[i]);
-            QCOMPARE(a->text(QAccessible::Value), values[i]);
+            QTest::addRow("%s", qPrintable(fields[i]))
+                << fields[i] << names[i] << values[i] << descriptions[i];
         }
+    }
+
+    void screenReaderSeesEachField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, description);
+        MessageBoxCatcher catcher;
+        click("Command1");
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child(field));
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), name);
+        QCOMPARE(a->text(QAccessible::Value), value);
+        QCOMPARE(a->text(QAccessible::Description), description);
+        auto *caption = child<QLabel>(field + QStringLiteral("Caption"));
+        QCOMPARE(caption->buddy(), child(field));
+        bool labelled = false;
+        for (const auto &[other, relation] : a->relations(QAccessible::Label))
+            labelled = labelled || other->object() == caption;
+        QVERIFY2(labelled, "the caption is not the field's label");
     }
 
     // Pixels at 15 twips each, rounded down, worked out by hand from the layout table: every one
@@ -712,13 +734,13 @@ private slots:
                 QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(label->objectName()));
             }
-            QVERIFY(label->font().bold());
+            QVERIFY2(label->font().bold(), qPrintable(label->objectName()));
         }
         for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
             const QFontMetrics metrics(button->font());
             QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= button->width(),
                      qPrintable(button->objectName()));
-            QCOMPARE(button->font().pixelSize(), 16);
+            QVERIFY2(button->font().pixelSize() == 16, qPrintable(button->objectName()));
         }
         QCOMPARE(child<QLabel>("Text1Caption")->font().pixelSize(), 18);
         QCOMPARE(child<QLabel>("Text1Subscript")->font().pixelSize(), 11);
