@@ -6,7 +6,7 @@
 set -euo pipefail
 
 run_packages=(
-    g++ cmake make
+    g++ cmake ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     fonts-liberation2 qt6-translations-l10n
 )

@@ -40,3 +40,6 @@ void DiagramView::paintEvent(QPaintEvent *)
     painter.setPen(QPen(Qt::black, 1));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+// The meta-object code compiled here rather than in a unit of its own, so that Qt is read once.
+#include "moc_DiagramView.cpp"

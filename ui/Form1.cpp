@@ -243,3 +243,6 @@ void Form1::quit()
 {
     QCoreApplication::quit();
 }
+
+// The meta-object code compiled here rather than in a unit of its own, so that Qt is read once.
+#include "moc_Form1.cpp"

@@ -193,3 +193,6 @@ void Form1Interaction::showResultMenu(QLineEdit *result, const QPoint &at)
     connect(copyAll, &QAction::triggered, this, &Form1Interaction::copyResults);
     menu->exec(at);
 }
+
+// The meta-object code compiled here rather than in a unit of its own, so that Qt is read once.
+#include "moc_Form1Interaction.cpp"

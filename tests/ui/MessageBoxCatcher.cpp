@@ -31,3 +31,6 @@ void MessageBoxCatcher::dismissOpenBox()
                  grabPictures ? box->grab().toImage() : QImage()});
     box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
 }
+
+// The meta-object code compiled here rather than in a unit of its own, so that Qt is read once.
+#include "moc_MessageBoxCatcher.cpp"
