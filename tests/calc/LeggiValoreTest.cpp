@@ -1,8 +1,9 @@
 #include "LeggiValore.h"
 
+#include "StessiBit.h"
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 namespace leggi_test {
@@ -53,7 +54,7 @@ TEST(LeggiValore, ReadsTheLongestNumberAtTheStart)
         {u"3\uFF14", 3},
     };
     for (const Caso &c : casi)
-        EXPECT_EQ(leggivalore(c.testo), c.valore) << ::testing::PrintToString(c.testo);
+        EXPECT_SAME_BITS(c.valore, leggivalore(c.testo)) << ::testing::PrintToString(c.testo);
 }
 
 TEST(LeggiValore, OutOfRangeGivesInfinityOrSignedZero)
@@ -73,18 +74,15 @@ TEST(LeggiValore, OutOfRangeGivesInfinityOrSignedZero)
         {u"1e-99999999999999999999999", 0},
         {u"0e99999", 0},
     };
-    for (const Caso &c : casi) {
-        const double v = leggivalore(c.testo);
-        EXPECT_EQ(v, c.valore) << ::testing::PrintToString(c.testo);
-        EXPECT_EQ(std::signbit(v), std::signbit(c.valore)) << ::testing::PrintToString(c.testo);
-    }
+    for (const Caso &c : casi)
+        EXPECT_SAME_BITS(c.valore, leggivalore(c.testo)) << ::testing::PrintToString(c.testo);
 }
 
 TEST(LeggiValore, LongTexts)
 {
-    EXPECT_EQ(leggivalore(std::u16string(100000, u'0') + u"1"), 1);
-    EXPECT_EQ(leggivalore(u"0." + std::u16string(100000, u'0') + u"1"), 0);
-    EXPECT_EQ(leggivalore(u"1" + std::u16string(100000, u'0') + u"e-100000"), 1);
+    EXPECT_SAME_BITS(1.0, leggivalore(std::u16string(100000, u'0') + u"1"));
+    EXPECT_SAME_BITS(0.0, leggivalore(u"0." + std::u16string(100000, u'0') + u"1"));
+    EXPECT_SAME_BITS(1.0, leggivalore(u"1" + std::u16string(100000, u'0') + u"e-100000"));
 }
 
 } // namespace leggi_test
