@@ -21,6 +21,18 @@ std::string prefissoNumerico(const std::u16string &testo)
     return prefisso;
 }
 
+// The text from_chars is given: the prefix without a leading "+", which from_chars does not take;
+// empty when another sign follows that "+", which is no number.
+std::string_view perFromChars(std::string_view prefisso)
+{
+    if (!prefisso.empty() && prefisso.front() == '+') {
+        prefisso.remove_prefix(1);
+        if (!prefisso.empty() && prefisso.front() == '-')
+            return {};
+    }
+    return prefisso;
+}
+
 bool cifra(char c)
 {
     return c >= '0' && c <= '9';
@@ -70,12 +82,7 @@ long long ordineDecimale(std::string_view numero)
 double leggivalore(const std::u16string &testo)
 {
     const std::string prefisso = prefissoNumerico(testo);
-    std::string_view numero = prefisso;
-    if (!numero.empty() && numero.front() == '+') {
-        numero.remove_prefix(1); // from_chars takes no "+"; a second sign is no number
-        if (!numero.empty() && numero.front() == '-')
-            return 0.0;
-    }
+    const std::string_view numero = perFromChars(prefisso);
     double valore = 0.0;
     const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(),
                                                 valore, std::chars_format::general);
@@ -93,30 +100,13 @@ double leggivalore(const std::u16string &testo)
 
 bool numeroCompleto(const std::u16string &testo)
 {
-    std::size_t i = 0;
-    const auto cifre = [&] {
-        const std::size_t inizio = i;
-        while (i < testo.size() && testo[i] >= u'0' && testo[i] <= u'9')
-            ++i;
-        return i - inizio;
-    };
-    const auto segno = [&] {
-        if (i < testo.size() && (testo[i] == u'-' || testo[i] == u'+'))
-            ++i;
-    };
-    segno();
-    std::size_t mantissa = cifre();
-    if (i < testo.size() && testo[i] == u'.') {
-        ++i;
-        mantissa += cifre();
-    }
-    if (mantissa == 0)
+    const std::string prefisso = prefissoNumerico(testo);
+    if (prefisso.size() != testo.size())
         return false;
-    if (i < testo.size() && (testo[i] == u'e' || testo[i] == u'E')) {
-        ++i;
-        segno();
-        if (cifre() == 0)
-            return false;
-    }
-    return i == testo.size();
+    // Whole when leggivalore's own reading of it stops at its end.
+    const std::string_view numero = perFromChars(prefisso);
+    double valore = 0.0;
+    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(),
+                                                valore, std::chars_format::general);
+    return errore != std::errc::invalid_argument && fine == numero.data() + numero.size();
 }

@@ -1,5 +1,6 @@
 #include "Immagine.h"
 
+#include "IterazioneRiferimento.h"
 #include "PassoImmagine.h"
 #include "StessiBit.h"
 
@@ -39,18 +40,6 @@ struct Caso {
     ParametriZ z;
     bool verificata;
 };
-
-// The iteration as written, every one of its 100001 steps, then the verification: what the
-// solver's shortcut must reproduce to the bit.
-RisultatoImmagine riferimento(const ParametriZ &z)
-{
-    const immagine::Quadripolo q = immagine::conDeterminante(z);
-    RisultatoImmagine r;
-    r.ZI1 = immagine::inizioZI1;
-    immagine::iteraSemplice(q, r.ZI1, r.ZI2, immagine::passi);
-    r.verificata = immagine::verifica(q, r.ZI1, r.ZI2);
-    return r;
-}
 
 struct Fissato {
     const char *nome;
@@ -139,7 +128,7 @@ TEST(Immagine, ShortcutEndsWhereEveryStepEnds)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
-        const RisultatoImmagine atteso = riferimento(c.z);
+        const RisultatoImmagine atteso = iterazioneRiferimento(c.z);
         const RisultatoImmagine r = calcoloimmagine(c.z);
         EXPECT_SAME_BITS(atteso.ZI1, r.ZI1);
         EXPECT_SAME_BITS(atteso.ZI2, r.ZI2);

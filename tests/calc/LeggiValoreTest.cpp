@@ -103,6 +103,8 @@ TEST(NumeroCompleto, WholeTextIsOneNumber)
         {u"7-3", false},    {u"1e", false}, // an exponent without digits
         {u"e5", false},                     // an exponent without a mantissa
         {u"--1", false},    {u"1 ", false}, // white space belongs to the separators, not the number
+        {u"+-5", false},                    // two signs
+        {u"1e999", true},                   // one number, even if beyond a double's range
         {u"1,5", false},                    // a comma is no decimal separator here
         {u"\uff11", false},                 // a full-width digit
     };

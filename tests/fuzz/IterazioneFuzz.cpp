@@ -5,8 +5,8 @@
 // lossless and zero two-ports alike; an input of 65 bytes or more whose first byte is odd gives
 // the eight parts as raw doubles instead (infinities, NaNs and overflow).
 #include "Immagine.h"
-#include "PassoImmagine.h"
 
+#include "IterazioneRiferimento.h"
 #include "Require.h"
 
 #include <cmath>
@@ -30,23 +30,13 @@ ParametriZ decode(const std::uint8_t *data, std::size_t size)
     return {{parti[0], parti[1]}, {parti[2], parti[3]}, {parti[4], parti[5]}, {parti[6], parti[7]}};
 }
 
-RisultatoImmagine riferimento(const ParametriZ &z)
-{
-    const immagine::Quadripolo q = immagine::conDeterminante(z);
-    RisultatoImmagine r;
-    r.ZI1 = immagine::inizioZI1;
-    immagine::iteraSemplice(q, r.ZI1, r.ZI2, immagine::passi);
-    r.verificata = immagine::verifica(q, r.ZI1, r.ZI2);
-    return r;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const ParametriZ z = decode(data, size);
     const RisultatoImmagine r = calcoloimmagine(z);
-    const RisultatoImmagine atteso = riferimento(z);
+    const RisultatoImmagine atteso = iterazioneRiferimento(z);
     fuzz::require(std::memcmp(&r.ZI1, &atteso.ZI1, sizeof r.ZI1) == 0,
                   "ZI1 is the plain loop's, bit for bit");
     fuzz::require(std::memcmp(&r.ZI2, &atteso.ZI2, sizeof r.ZI2) == 0,

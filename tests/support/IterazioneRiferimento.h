@@ -1,0 +1,17 @@
+#pragma once
+
+#include "PassoImmagine.h"
+#include "RisultatoImmagine.h"
+
+// The iteration as written, every one of its 100001 steps from the start value, then the
+// verification: what the solver's shortcut must reproduce to the bit. Shared by the unit tests
+// and the fuzzer, so that both hold the solver to the same reference.
+inline RisultatoImmagine iterazioneRiferimento(const ParametriZ &z)
+{
+    const immagine::Quadripolo q = immagine::conDeterminante(z);
+    RisultatoImmagine r;
+    r.ZI1 = immagine::inizioZI1;
+    immagine::iteraSemplice(q, r.ZI1, r.ZI2, immagine::passi);
+    r.verificata = immagine::verifica(q, r.ZI1, r.ZI2);
+    return r;
+}
