@@ -162,9 +162,7 @@ void Form1::setUpKeyboard()
     chain.insert(chain.end(), m_results.begin(), m_results.end());
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    m_interaction = new Form1Interaction(
-        *this, {m_inputs, m_results, m_buttons[buttonIndex(ButtonAction::Calcola)],
-                m_buttons[buttonIndex(ButtonAction::Esci)], m_buttons});
+    m_interaction = new Form1Interaction(*this, {m_inputs, m_results, m_buttons});
     m_inputs[0]->setFocus();
 }
 

@@ -71,8 +71,14 @@ Form1Interaction::Form1Interaction(QWidget &window, const Controls &controls)
     auto *quit = new QAction(&window);
     quit->setShortcut(quitKeys);
     quit->setShortcutContext(Qt::WindowShortcut);
-    connect(quit, &QAction::triggered, m_controls.esci, &QPushButton::click);
+    connect(quit, &QAction::triggered, button(form1layout::ButtonAction::Esci),
+            &QPushButton::click);
     window.addAction(quit);
+}
+
+QPushButton *Form1Interaction::button(form1layout::ButtonAction action) const
+{
+    return m_controls.buttons[form1layout::buttonIndex(action)];
 }
 
 QString Form1Interaction::resultsLine() const
@@ -104,9 +110,9 @@ bool Form1Interaction::eventFilter(QObject *watched, QEvent *event)
             return resultEvent(field, event);
         return false;
     }
-    auto *button = qobject_cast<QPushButton *>(watched);
-    if (button && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
-        button->click();
+    auto *focused = qobject_cast<QPushButton *>(watched);
+    if (focused && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
+        focused->click();
         return true;
     }
     return false;
@@ -118,7 +124,7 @@ bool Form1Interaction::inputEvent(QLineEdit *input, QEvent *event)
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isEnter(key)) {
-            m_controls.calcola->click();
+            button(form1layout::ButtonAction::Calcola)->click();
             return true;
         }
         if (key->matches(QKeySequence::Paste)) {

@@ -24,9 +24,7 @@ public:
     struct Controls {
         std::array<QLineEdit *, form1layout::inputFieldCount> inputs;
         std::array<QLineEdit *, form1layout::resultFieldCount> results;
-        QPushButton *calcola;
-        QPushButton *esci;
-        std::array<QPushButton *, form1layout::buttonCount> buttons;
+        std::array<QPushButton *, form1layout::buttonCount> buttons; // in the button table's order
     };
 
     Form1Interaction(QWidget &window, const Controls &controls);
@@ -44,6 +42,7 @@ private:
     void paste(QLineEdit *input, QClipboard::Mode mode);
     void showInputMenu(QLineEdit *input, const QPoint &at);
     void showResultMenu(QLineEdit *result, const QPoint &at);
+    QPushButton *button(form1layout::ButtonAction action) const;
 
     Controls m_controls;
 };
