@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Touchstone.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a paste into one of the eight input fields (Text1..Text8, numbered 0..7) means: a text for
+// the focused field, texts for a run of fields, a choice of Touchstone frequencies, or a refusal
+// with one Italian message. Standard C++ only, so that any front end can ask it; the front end
+// shows the answer and decides nothing itself.
+struct FieldFill {
+    std::size_t first = 0;               // the first field filled, 0..7
+    std::vector<std::u16string> texts;   // one per field from first on, each a whole number text
+    std::vector<std::u16string> origins; // empty, or one per text: where its value came from
+};
+
+struct PastePlan {
+    enum class Kind {
+        IntoFocused,     // insert intoFocused into the focused field, as a paste always did
+        Fill,            // set the fields of fill; nothing else changes
+        ChooseFrequency, // let the user pick one of points (two or more), then fillFromPoint
+        Refuse,          // show message; nothing changes
+    };
+    Kind kind = Kind::IntoFocused;
+    std::u16string intoFocused;
+    FieldFill fill;
+    std::vector<touchstone::Point> points;
+    std::u16string message;
+};
+
+// The plan for pasted, with the focus in field focused (0..7).
+PastePlan planPaste(std::u16string_view pasted, std::size_t focused);
+
+// All eight fields from one Touchstone point: z11, z12, z21, z22, each real part then imaginary,
+// as the shortest texts that read back to the same doubles, each with the point's origin.
+FieldFill fillFromPoint(const touchstone::Point &point);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ParametriZ.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reading pasted Touchstone data of a two-port (version 1 and version 2.0 files), each frequency
+// point turned into z-parameters in ohms. Texts are UTF-16, as a clipboard gives them; a leading
+// byte-order mark and CR, LF or CRLF line ends are taken as they come.
+namespace touchstone {
+
+// One frequency point of the network data, in the file's order.
+struct Point {
+    std::u16string frequency; // as the file writes it, with its unit: "2000 MHz"
+    ParametriZ z;             // in ohms
+    std::u16string origin;    // where the values came from, for the user: "da S a 2000 MHz, R = 50 Ω"
+};
+
+struct Reading {
+    bool isTouchstone = false; // the text holds an option line: it is meant as Touchstone data
+    std::vector<Point> points; // at least one when error is empty
+    std::u16string error;      // otherwise one Italian sentence: what is wrong, on which line
+};
+
+// True when some line of text begins, after blanks, with "#": the text is meant as Touchstone.
+bool looksLikeTouchstone(std::u16string_view text);
+
+// Reads text as a Touchstone two-port. A text that is not Touchstone at all comes back with
+// isTouchstone false and nothing else.
+Reading read(std::u16string_view text);
+
+} // namespace touchstone
