@@ -15,7 +15,7 @@ namespace touchstone {
 struct Point {
     std::u16string frequency; // as the file writes it, with its unit: "2000 MHz"
     ParametriZ z;             // in ohms
-    std::u16string origin;    // where the values came from, for the user: "da S a 2000 MHz, R = 50 Ω"
+    std::u16string origin; // where the values came from, for the user: "da S a 2000 MHz, R = 50 Ω"
 };
 
 struct Reading {
