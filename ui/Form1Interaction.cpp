@@ -79,7 +79,7 @@ Form1Interaction::Form1Interaction(QWidget &window, const Controls &controls,
     for (std::size_t i = 0; i < m_controls.inputs.size(); ++i) {
         QLineEdit *input = m_controls.inputs[i];
         input->installEventFilter(this);
-        new OwnUndoBound(*input, input->maxLength());
+        m_undoBounds[i] = new OwnUndoBound(*input, input->maxLength());
         m_plainToolTips[i] = input->toolTip();
         // An edit ends what a fill's tooltip said about the field's value.
         connect(input, &QLineEdit::textEdited, this,
@@ -246,8 +246,10 @@ void Form1Interaction::insertIntoFocused(QLineEdit *input, const std::u16string 
         m_showMessage(pastemessages::fieldWouldBeTooLong());
         return;
     }
-    if (!text.empty() || input->hasSelectedText())
+    if (!text.empty() || input->hasSelectedText()) {
+        m_undoBounds[indexOf(input)]->beforePaste(int(length));
         input->insert(fromU16(text));
+    }
 }
 
 void Form1Interaction::fill(const FieldFill &fill)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+class OwnUndoBound;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -70,4 +71,5 @@ private:
     ShowMessage m_showMessage;
     FieldHistory m_history;
     std::array<QString, form1layout::inputFieldCount> m_plainToolTips; // before any fill
+    std::array<OwnUndoBound *, form1layout::inputFieldCount> m_undoBounds{};
 };

@@ -366,6 +366,20 @@ private slots:
         QCOMPARE(texts(inputNames), startTexts);
     }
 
+    // A field's own history is kept short, but never so short that a paste cannot be undone.
+    void aLongPasteCanAlwaysBeUndone()
+    {
+        auto *text1 = child<QLineEdit>("Text1");
+        for (const char digit : {'1', '2', '3', '4'}) {
+            text1->selectAll();
+            paste(QStringLiteral("Text1"), QString(4096, QLatin1Char(digit)));
+            QCOMPARE(text1->text(), QString(4096, QLatin1Char(digit)));
+            QCoreApplication::processEvents(); // as the window's loop does between two keys
+        }
+        key(QStringLiteral("Text1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text1->text(), QString(4096, QLatin1Char('3')));
+    }
+
     // A field never holds more than 4096 characters, and a paste is never cut short to fit.
     void aPasteThatWouldOverfillTheFieldIsRefused()
     {
