@@ -19,6 +19,9 @@ namespace {
 // A point is the frequency and four pairs. A point may run over several lines: its first line
 // holds the frequency and whole pairs (an odd count of numbers), each further line whole pairs.
 constexpr std::size_t pointSize = 9;
+// A line of noise data: frequency, minimum noise figure, the optimum reflection coefficient's
+// magnitude and angle, effective noise resistance.
+constexpr std::size_t noiseSize = 5;
 
 // Where the reading is in the text.
 enum class Section {
@@ -237,8 +240,12 @@ bool Reader::startPoint(std::u16string_view words, std::size_t count, std::size_
     if (!frequency)
         return fail(Problem::BadNumber, number, first);
     // Version 1 noise data follow the network data from the first frequency that is not higher
-    // than the one before it.
+    // than the one before it; each of their lines holds five numbers.
     if (!version2_ && !reading_.points.empty() && *frequency <= lastFrequency_) {
+        if (count == pointSize)
+            return fail(Problem::FrequencyOrder, number);
+        if (count != noiseSize)
+            return fail(Problem::PointSize, number, decimal(count));
         section_ = Section::Noise;
         return true;
     }
