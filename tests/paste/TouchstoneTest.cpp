@@ -601,8 +601,6 @@ std::u16string v2(std::u16string_view rest)
     return std::u16string(v2TwoPort) + std::u16string(rest);
 }
 
-constexpr std::u16string_view point = u"1 0.5 0 0 0 0 0 0 0";
-
 INSTANTIATE_TEST_SUITE_P(
     Touchstone, RefusesText,
     testing::Values(
