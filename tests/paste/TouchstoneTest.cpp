@@ -15,13 +15,12 @@
 #include <string>
 #include <vector>
 
-// Expected z-parameters are worked out from the conversion formulas, not taken from the reader:
-// by hand in the comments for the small exact cases, and for the real files with a short script
-// in 50-digit arithmetic (mpmath) over the numbers the file writes, rounded to the double
-// written here:
-//   S:  Z = sqrt(R) (I + S)(I - S)^-1 sqrt(R);  Y: Z = Y^-1;
-//   H:  Z = [[det H, H12], [-H21, 1]] / H22;     G: Z = [[1, -G12], [G21, det G]] / G11;
-//   MA: m (cos(a pi/180) + j sin(a pi/180));     DB: magnitude 10^(dB/20).
+// Expected z-parameters are worked out from the definitions, not taken from the reader: by hand
+// in the comments for the small exact cases, and for the real files by touchstone_expected.py
+// beside this file, in 50-digit arithmetic over the numbers each file writes, with the matrix
+// definitions (Z = sqrt(R) (I + S)(I - S)^-1 sqrt(R) by a matrix inverse, H and G by solving
+// their defining equations) rather than the reader's closed forms; MA is m (cos + j sin) of the
+// angle in degrees, DB a magnitude of 10^(dB/20).
 namespace touchstone_test {
 
 using touchstone::Point;
