@@ -10,7 +10,7 @@ namespace touchstone {
 namespace {
 
 // One row per problem; "%1" stands for the detail and "%2" for the other detail.
-constexpr std::array<std::pair<Problem, std::u16string_view>, 22> texts{{
+constexpr std::array<std::pair<Problem, std::u16string_view>, 26> texts{{
     {Problem::UnknownOption,
      u"nella riga delle opzioni «%1» non è un'unità di frequenza (Hz, kHz, MHz, GHz), un tipo di "
      u"parametri (S, Y, Z, H, G), un formato (DB, MA, RI) né «R»."},
@@ -56,7 +56,12 @@ constexpr std::array<std::pair<Problem, std::u16string_view>, 22> texts{{
      u"i dati in modo misto ([Mixed-Mode Order]) non si possono leggere: servono parametri delle "
      u"singole porte."},
     {Problem::NoData, u"dopo la riga delle opzioni non ci sono dati di rete."},
-    {Problem::NoImpedance, u"a %1 la rete non ha parametri z, perché %2."},
+    {Problem::SingularS, u"a %1 la rete non ha parametri z, perché I − S è singolare."},
+    {Problem::SingularY, u"a %1 la rete non ha parametri z, perché la matrice Y è singolare."},
+    {Problem::ZeroH22, u"a %1 la rete non ha parametri z, perché H22 è zero."},
+    {Problem::ZeroG11, u"a %1 la rete non ha parametri z, perché G11 è zero."},
+    {Problem::NotFinite,
+     u"a %1 i parametri z della rete sarebbero più grandi di ogni numero rappresentabile."},
 }};
 
 // A word of the pasted text (the first detail) as a message shows it: at most 32 characters, then

@@ -31,7 +31,11 @@ enum class Problem {
     MatrixFormat,       // detail: the argument of [Matrix Format]
     MixedMode,          // [Mixed-Mode Order]
     NoData,             // an option line and no network data
-    NoImpedance,        // detail: the frequency; other: why (e.g. "I − S è singolare")
+    SingularS,          // detail: the frequency of a point whose I - S is singular
+    SingularY,          // detail: the frequency of a point whose Y is singular
+    ZeroH22,            // detail: the frequency of an H point with H22 = 0
+    ZeroG11,            // detail: the frequency of a G point with G11 = 0
+    NotFinite,          // detail: the frequency of a point whose z-parameters overflow
 };
 
 // The sentence for problem on line, with detail and other put in.

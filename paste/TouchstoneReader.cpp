@@ -32,6 +32,24 @@ enum class Section {
     Done,        // after [End]
 };
 
+Problem obstacleProblem(Obstacle obstacle)
+{
+    switch (obstacle) {
+    case Obstacle::SingularS:
+        return Problem::SingularS;
+    case Obstacle::SingularY:
+        return Problem::SingularY;
+    case Obstacle::ZeroH22:
+        return Problem::ZeroH22;
+    case Obstacle::ZeroG11:
+        return Problem::ZeroG11;
+    case Obstacle::NotFinite:
+    case Obstacle::None:
+        break;
+    }
+    return Problem::NotFinite;
+}
+
 class Reader {
 public:
     Reading run(std::u16string_view text);
@@ -257,7 +275,7 @@ bool Reader::startPoint(std::u16string_view words, std::size_t count, std::size_
     valuesRead_ = 1;
     pointLine_ = number;
     frequencyText_ = first;
-    return data(words, number);
+    return data(words, number); // the rest of the line, as the point's first continuation
 }
 
 bool Reader::finishPoint()
@@ -274,8 +292,8 @@ bool Reader::finishPoint()
     const Scale scale = normalization(options_.parameter, version2_, r1, r2);
     std::u16string frequency = frequencyLabel(frequencyText_, options_.unit);
     const Conversion conversion = toImpedance(options_.parameter, matrix, scale);
-    if (!conversion.why.empty())
-        return fail(Problem::NoImpedance, pointLine_, frequency, conversion.why);
+    if (conversion.obstacle != Obstacle::None)
+        return fail(obstacleProblem(conversion.obstacle), pointLine_, frequency);
     if (reading_.points.empty()) {
         const bool normalized = !version2_ || options_.parameter == Parameter::S;
         referenceText_ = referenceLabel(scale, normalized);

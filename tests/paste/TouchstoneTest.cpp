@@ -671,7 +671,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Y with a zero determinant"},
         RefusalCase{u"# kHz H RI\n5 1 0 1 0 1 0 0 0", 2, u"H22 è zero", "H22 = 0: no z"},
         RefusalCase{u"# kHz G RI\n5 0 0 1 0 1 0 1 0", 2, u"G11 è zero", "G11 = 0: no z"},
-        RefusalCase{u"# DB\n1 7000 0 0 0 0 0 0 0", 2, u"non sono numeri finiti",
+        RefusalCase{u"# DB\n1 7000 0 0 0 0 0 0 0", 2, u"più grandi di ogni numero rappresentabile",
                     "a magnitude beyond a double"}));
 
 TEST(Touchstone, TextWithoutAnOptionLineIsNotTouchstone)
