@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Form1Controls.h"
 #include "FrequencyChooser.h"
+#include "LeggiValore.h"
 #include "MessageBoxCatcher.h"
 #include "PasteMessages.h"
 #include "Touchstone.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -364,6 +366,60 @@ private slots:
         // The change before it is still the one to undo.
         key(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(texts(inputNames), startTexts);
+    }
+
+    // Real files, pasted as an editor would copy them: ex_13.s2p (S at three frequencies, the
+    // last one picked), the Latin-1 and the UTF-8 with byte-order mark examples (one point
+    // each), and a four-port file, refused. The expected z-parameters were worked out from the
+    // matrix definitions, apart from the program.
+    void aRealFilePasted_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("latin1");
+        QTest::addColumn<QList<double>>("z");
+        QTest::addRow("ex_13.s2p, the last of three points")
+            << "ex_13.s2p" << false
+            << QList<double>{71.08643517965069, 60.92970929287997,  -7.065028360949825,
+                             2.151381746803386, -7.065028360949825, 2.151381746803386,
+                             71.08643517965069, 60.92970929287997};
+        QTest::addRow("a Latin-1 comment") << "test_encoding_ISO-8859-1.s2p" << true
+                                           << QList<double>{-90, -20, 20, 60, -20, -60, -90, -20};
+        QTest::addRow("a UTF-8 byte-order mark")
+            << "test_encoding_UTF-8-SIG.s2p" << false
+            << QList<double>{-90, -20, 20, 60, -20, -60, -90, -20};
+        QTest::addRow("four ports: refused") << "ex_4.ts" << false << QList<double>{};
+    }
+    void aRealFilePasted()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, latin1);
+        QFETCH(QList<double>, z);
+        QFile data(QStringLiteral(MOLTRENA_TOUCHSTONE_DATA "/") + file);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        const QByteArray bytes = data.readAll();
+        const QString text = latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+        MessageBoxCatcher catcher;
+        if (file == u"ex_13.s2p") {
+            pasteWithChooser(text, [](FrequencyChooser *chooser) {
+                QTest::keyClick(listOf(chooser), Qt::Key_End);
+                QTest::keyClick(listOf(chooser), Qt::Key_Return);
+            });
+        } else {
+            paste(QStringLiteral("Text1"), text);
+        }
+        if (z.isEmpty()) {
+            QCOMPARE(catcher.seen.size(), 1);
+            QVERIFY(catcher.texts().first().contains(QStringLiteral("riga")));
+            QCOMPARE(texts(inputNames), startTexts);
+            return;
+        }
+        QCOMPARE(catcher.seen.size(), 0);
+        const QStringList fields = texts(inputNames);
+        for (int i = 0; i < 8; ++i) {
+            const double value = leggivalore(fields[i].toStdU16String());
+            QVERIFY2(std::fabs(value - z[i]) <= 1e-12 * std::fabs(z[i]),
+                     qPrintable(inputNames[i] + QStringLiteral(" holds ") + fields[i]));
+        }
     }
 
     // A field's own history is kept short, but never so short that a paste cannot be undone.
