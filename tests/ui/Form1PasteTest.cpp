@@ -220,16 +220,36 @@ private slots:
         QCOMPARE(names, (QStringList{"900 MHz", "1000 MHz", "2000 MHz"}));
     }
 
+    void chooserHasTheWindowsColours_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addRow("the desktop's own palette") << false;
+        QTest::addRow("a dark desktop palette") << true;
+    }
     void chooserHasTheWindowsColours()
     {
-        QPalette seen;
+        QFETCH(bool, dark);
+        const QPalette desktop = QApplication::palette();
+        if (dark) {
+            QPalette night(QColor(0x2b, 0x2b, 0x2b));
+            night.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+            night.setColor(QPalette::Text, QColor(0xdd, 0xdd, 0xdd));
+            QApplication::setPalette(night);
+        }
+        QPalette seen, list;
         pasteWithChooser(threePoints, [&](FrequencyChooser *chooser) {
             seen = chooser->palette();
+            list = listOf(chooser)->palette();
             chooser->reject();
         });
-        QCOMPARE(seen.color(QPalette::Window), m_form->palette().color(QPalette::Window));
-        QCOMPARE(seen.color(QPalette::Base), m_form->palette().color(QPalette::Base));
-        QCOMPARE(seen.color(QPalette::Text), m_form->palette().color(QPalette::Text));
+        QApplication::setPalette(desktop);
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText}) {
+            QCOMPARE(seen.color(role), m_form->palette().color(role));
+        }
+        QCOMPARE(list.color(QPalette::Base), m_form->palette().color(QPalette::Base));
+        QCOMPARE(list.color(QPalette::Text), m_form->palette().color(QPalette::Text));
+        QCOMPARE(list.color(QPalette::Highlight), m_form->palette().color(QPalette::Highlight));
     }
 
     void aFillTellsWhereEachValueCameFrom()
