@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -440,6 +441,42 @@ private slots:
             QVERIFY2(std::fabs(value - z[i]) <= 1e-12 * std::fabs(z[i]),
                      qPrintable(inputNames[i] + QStringLiteral(" holds ") + fields[i]));
         }
+    }
+
+    // A text dropped onto an empty field from elsewhere goes the way of a paste.
+    void aDropIsAPaste_data()
+    {
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QStringList>("fields"); // Text3 and Text4
+        QTest::addColumn<int>("messages");
+        QTest::addRow("a plain number, QLineEdit's own drop") << "9" << QStringList{"9", ""} << 0;
+        QTest::addRow("a cell with its line end and a decimal comma")
+            << "1,5\r\n"
+            << QStringList{"1.5", ""} << 0;
+        QTest::addRow("a part row fills from the field") << "7\t8" << QStringList{"7", "8"} << 0;
+        QTest::addRow("too long: refused, nothing changes")
+            << QString(5000, QLatin1Char('1')) << QStringList{"", ""} << 1;
+    }
+    void aDropIsAPaste()
+    {
+        QFETCH(QString, dropped);
+        QFETCH(QStringList, fields);
+        QFETCH(int, messages);
+        child<QPushButton>("Command2")->click();
+        MessageBoxCatcher catcher;
+        auto *text3 = child<QLineEdit>("Text3");
+        QMimeData mime;
+        mime.setText(dropped);
+        // As a drag brings it: it enters the field, which takes text, then drops.
+        QDragEnterEvent enter(text3->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(text3, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(text3->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(text3, &drop);
+        QCOMPARE(texts(inputNames).mid(2, 2), fields);
+        QCOMPARE(catcher.seen.size(), messages);
     }
 
     // A field's own history is kept short, but never so short that a paste cannot be undone.
