@@ -12,9 +12,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +123,25 @@ private:
             QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
             QApplication::sendEvent(widget, &event);
         }
+    }
+    // Opens the control's context menu and triggers its action of that object name.
+    static void menuAction(QWidget *control, const char *name)
+    {
+        bool found = false;
+        QTimer::singleShot(0, control, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *action =
+                menu ? menu->findChild<QAction *>(QString::fromLatin1(name)) : nullptr;
+            found = action && action->isEnabled();
+            if (menu)
+                menu->close();
+            if (found)
+                action->trigger();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, control->rect().center(),
+                                control->mapToGlobal(control->rect().center()));
+        QApplication::sendEvent(control, &event);
+        QVERIFY2(found, name);
     }
     void key(const QString &field, int key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -326,6 +347,16 @@ private slots:
             QCOMPARE(texts(resultNames), QStringList(4, QString()));
         key(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(texts(inputNames), startTexts);
+    }
+
+    // The context menu's "Annulla" and "Ripeti" go the way of the keys.
+    void theMenusUndoAndRedoReachTheWindowsChanges()
+    {
+        paste(QStringLiteral("Text1"), QStringLiteral("1 2 3 4 5 6 7 8"));
+        menuAction(child("Text6"), "edit-undo");
+        QCOMPARE(texts(inputNames), startTexts);
+        menuAction(child("Text6"), "edit-redo");
+        QCOMPARE(texts(inputNames), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
     }
 
     // Typing keeps QLineEdit's own undo; the window's change comes after it, and never throws
