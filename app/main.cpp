@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("moltrena"));
     QApplication::setApplicationDisplayName(QStringLiteral("Moltrena"));
-    QApplication::setDesktopFileName(QStringLiteral("org.moltrena.Moltrena"));
+    QApplication::setDesktopFileName(QStringLiteral("org.moltrena.moltrena"));
     QApplication::setWindowIcon(artwork::windowIcon());
     installItalianTranslation();
     Form1 form;

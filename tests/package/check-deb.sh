@@ -42,6 +42,8 @@ dpkg-deb -x "$deb" "$root"
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(sed 's|^|usr/|' "$here/../install/installed-files.txt" | sort)
 [ "$actual" = "$wanted" ] || { diff <(echo "$wanted") <(echo "$actual") || true; fail "file list"; }
+# The desktop entry and the AppStream metadata: both validators silent, even pedantic.
+/usr/bin/python3 "$here/check-metadata.py" "$root/usr" || fail "metadata"
 program=$root/usr/bin/moltrena
 [ -x "$program" ] || fail "usr/bin/moltrena is not executable"
 if ldd "$program" | grep -q 'not found'; then ldd "$program"; fail "unresolved libraries"; fi
