@@ -6,7 +6,7 @@
 set -euo pipefail
 
 run_packages=(
-    g++ cmake ninja-build pkg-config libxcb1-dev
+    g++ cmake ninja-build pkg-config libxcb1-dev dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
     fonts-liberation2 qt6-translations-l10n qt6-wayland
 )
@@ -15,7 +15,7 @@ test_packages=(
     locales
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev clang-format-14
-    dpkg-dev file lintian xvfb xauth xdotool
+    file lintian xvfb xauth xdotool
     at-spi2-core dbus-daemon python3-pyatspi
     weston devscripts diffoscope-minimal
 )
