@@ -18,13 +18,11 @@ DisplayProbe probeX11()
     const char *display = std::getenv("DISPLAY");
     if (!display)
         return {Reach::Unreachable, "X11: DISPLAY non è impostata"};
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool failed = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (failed)
+    std::shared_ptr<xcb_connection_t> connection(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
         return {Reach::Unreachable,
                 std::string("X11: nessun server X risponde su \"") + display + "\""};
-    return {Reach::Reachable, std::string("X11: ") + display};
+    return {Reach::Reachable, std::string("X11: ") + display, connection};
 }
 
 bool socketAnswers(const std::string &path)

@@ -56,5 +56,6 @@ int main(int argc, char *argv[])
     Form1 form;
     form.show(); // a platform without a screen gives up only here
     guard.release();
+    probes.clear(); // Qt holds its own connection now
     return QApplication::exec();
 }
