@@ -18,17 +18,34 @@ namespace {
 
 using Reach = DisplayProbe::Reach;
 
+// The platforms' displays in Qt's order, up to the first one that answers or cannot be asked:
+// Qt opens that one, so the later ones are left alone (a Wayland session's X server, XWayland, may
+// be started only when a client connects).
+std::vector<DisplayProbe> probeInOrder(const PlatformChoice &choice)
+{
+    std::vector<DisplayProbe> probes;
+    for (const std::string &platform : choice.platforms) {
+        probes.push_back(probeDisplay(platform));
+        if (probes.back().reach != Reach::Unreachable)
+            break;
+    }
+    return probes;
+}
+
 // "moltrena: nessuno schermo disponibile (...): ..." with what was tried, in Qt's order. With
-// `qtGaveUp` the platforms that looked reachable are said not to have started.
+// `qtGaveUp` the platforms that looked reachable, and those not looked at, are said not to have
+// started.
 std::string noDisplayLine(const PlatformChoice &choice, const std::vector<DisplayProbe> &probes,
                           bool qtGaveUp)
 {
     std::string tried = choice.forcedBy;
-    for (const DisplayProbe &probe : probes) {
-        tried += (tried.empty() ? "" : "; ") + probe.finding;
-        if (qtGaveUp && probe.reach != Reach::Unreachable)
-            tried += " non si avvia";
-    }
+    auto add = [&tried](const std::string &finding) {
+        tried += (tried.empty() ? "" : "; ") + finding;
+    };
+    for (const DisplayProbe &probe : probes)
+        add(probe.finding + (qtGaveUp && probe.reach != Reach::Unreachable ? " non si avvia" : ""));
+    for (std::size_t i = probes.size(); qtGaveUp && i < choice.platforms.size(); ++i)
+        add("piattaforma Qt \"" + choice.platforms[i] + "\" non si avvia");
     return "moltrena: nessuno schermo disponibile (" + tried +
            "): avvia Moltrena da una sessione grafica";
 }
@@ -38,9 +55,7 @@ std::string noDisplayLine(const PlatformChoice &choice, const std::vector<Displa
 int main(int argc, char *argv[])
 {
     const PlatformChoice choice = qtPlatformChoice(argc, argv);
-    std::vector<DisplayProbe> probes;
-    for (const std::string &platform : choice.platforms)
-        probes.push_back(probeDisplay(platform));
+    std::vector<DisplayProbe> probes = probeInOrder(choice);
     if (std::all_of(probes.begin(), probes.end(),
                     [](const DisplayProbe &p) { return p.reach == Reach::Unreachable; })) {
         std::fputs((noDisplayLine(choice, probes, false) + "\n").c_str(), stderr);
