@@ -36,4 +36,5 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/PackageTimes.cmake)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/StripPackage.cmake.in
                ${PROJECT_BINARY_DIR}/StripPackage.cmake @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/StripPackage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageModes.cmake)
 include(CPack)

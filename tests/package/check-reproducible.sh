@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice, each from its own copy of the sources in its own folder (two
 # paths of different lengths), as the program's own build does it (the app preset), without
-# SOURCE_DATE_EPOCH, and compares the two .debs byte for byte. On a difference it shows what
-# differs: diffoscope's report, or cmp and the two archives' listings without it.
+# SOURCE_DATE_EPOCH, and compares the two .debs byte for byte. The second build also runs with
+# another umask, time zone and language. On a difference it shows what differs: diffoscope's
+# report, or cmp and the two archives' listings without it.
 # Usage: check-reproducible.sh SOURCE_DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -10,9 +11,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 jobs=3 # each of the two builds, run side by side
 
-# Copies the sources (without build trees or git data) to $1/src, builds there and packages.
+# Copies the sources (without build trees or git data) to $1/src, builds there and packages,
+# with umask $2, time zone $3 and locale $4.
 build_package() {
     local dir=$1
+    umask "$2"
+    export TZ=$3 LC_ALL=$4
     mkdir -p "$dir/src"
     tar -C "$source" --exclude='./build*' --exclude=./.git --exclude=./.cache -cf - . |
         tar -C "$dir/src" -xf -
@@ -26,9 +30,9 @@ build_package() {
 
 first=$work/a
 second=$work/other/folder/deeper
-build_package "$first" &
+build_package "$first" 0022 UTC C.UTF-8 &
 one=$!
-build_package "$second" &
+build_package "$second" 0002 Pacific/Kiritimati it_IT.UTF-8 &
 two=$!
 status=0
 wait "$one" || status=1
