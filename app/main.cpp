@@ -1,39 +1,76 @@
-// Moltrena: shows the main window and runs until it is closed.
+// Moltrena: shows the main window and runs until it is closed. Where no display can be opened it
+// says so in one line and ends with status 1, where Qt alone would abort.
 #include "Artwork.h"
+#include "DisplayProbe.h"
 #include "Form1.h"
 #include "ItalianTranslation.h"
+#include "NoDisplayGuard.h"
+#include "PlatformChoice.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Qt aborts when it finds no display to open; say so in one line instead.
-bool displayAvailable()
+using Reach = DisplayProbe::Reach;
+
+// The platforms' displays in Qt's order, up to the first one that answers or cannot be asked:
+// Qt opens that one, so the later ones are left alone (a Wayland session's X server, XWayland, may
+// be started only when a client connects).
+std::vector<DisplayProbe> probeInOrder(const PlatformChoice &choice)
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    std::vector<DisplayProbe> probes;
+    for (const std::string &platform : choice.platforms) {
+        probes.push_back(probeDisplay(platform));
+        if (probes.back().reach != Reach::Unreachable)
+            break;
+    }
+    return probes;
+}
+
+// "moltrena: nessuno schermo disponibile (...): ..." with what was tried, in Qt's order. With
+// `qtGaveUp` the platforms that looked reachable, and those not looked at, are said not to have
+// started.
+std::string noDisplayLine(const PlatformChoice &choice, const std::vector<DisplayProbe> &probes,
+                          bool qtGaveUp)
+{
+    std::string tried = choice.forcedBy;
+    auto add = [&tried](const std::string &finding) {
+        tried += (tried.empty() ? "" : "; ") + finding;
+    };
+    for (const DisplayProbe &probe : probes)
+        add(probe.finding + (qtGaveUp && probe.reach != Reach::Unreachable ? " non si avvia" : ""));
+    for (std::size_t i = probes.size(); qtGaveUp && i < choice.platforms.size(); ++i)
+        add("piattaforma Qt \"" + choice.platforms[i] + "\" non si avvia");
+    return "moltrena: nessuno schermo disponibile (" + tried +
+           "): avvia Moltrena da una sessione grafica";
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("moltrena: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non sono "
-                   "impostate): avvia Moltrena da una sessione grafica\n",
-                   stderr);
+    const PlatformChoice choice = qtPlatformChoice(argc, argv);
+    std::vector<DisplayProbe> probes = probeInOrder(choice);
+    if (std::all_of(probes.begin(), probes.end(),
+                    [](const DisplayProbe &p) { return p.reach == Reach::Unreachable; })) {
+        std::fputs((noDisplayLine(choice, probes, false) + "\n").c_str(), stderr);
         return 1;
     }
+    NoDisplayGuard guard(noDisplayLine(choice, probes, true));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("moltrena"));
     QApplication::setApplicationDisplayName(QStringLiteral("Moltrena"));
-    QApplication::setDesktopFileName(QStringLiteral("org.moltrena.Moltrena"));
+    QApplication::setDesktopFileName(QStringLiteral("org.moltrena.moltrena"));
     QApplication::setWindowIcon(artwork::windowIcon());
     installItalianTranslation();
     Form1 form;
-    form.show();
+    form.show(); // a platform without a screen gives up only here
+    guard.release();
+    probes.clear(); // Qt holds its own connection now
     return QApplication::exec();
 }

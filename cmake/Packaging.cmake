@@ -15,10 +15,26 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "against both defining relations, and says plainly when no conjugate\n"
     "match exists. The window is in Italian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped by cmake/StripPackage.cmake.in, as Debian strips, rather than by cpack's plain strip.
+set(CPACK_STRIP_FILES OFF)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+# Qt's wayland platform, for a native window on a Wayland desktop; without it Qt falls back to
+# X11 (XWayland where there is one).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# Folder modes independent of the umask of whoever runs cpack.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The archives' times: see cmake/Reproducible.cmake.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageTimes.cmake.in
+               ${PROJECT_BINARY_DIR}/PackageTimes.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/PackageTimes.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/StripPackage.cmake.in
+               ${PROJECT_BINARY_DIR}/StripPackage.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/StripPackage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageModes.cmake)
 include(CPack)

@@ -6,18 +6,18 @@
 set -euo pipefail
 
 run_packages=(
-    g++ cmake ninja-build
+    g++ cmake ninja-build pkg-config libxcb1-dev dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-    fonts-liberation2 qt6-translations-l10n
+    fonts-liberation2 qt6-translations-l10n qt6-wayland
 )
 test_packages=(
-    pkg-config
     googletest libgtest-dev libbenchmark-dev
     locales
     desktop-file-utils appstream
     valgrind clang-14 libclang-rt-14-dev clang-format-14
-    dpkg-dev file lintian xvfb xauth xdotool
-    at-spi2-core dbus-daemon python3-pyatspi libxcb1-dev
+    file lintian xvfb xauth xdotool
+    at-spi2-core dbus-daemon python3-pyatspi
+    weston devscripts diffoscope-minimal
 )
 # The comma-decimal locale that the locale tests run under.
 test_locale=it_IT.UTF-8

@@ -8,7 +8,7 @@ build=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 prefix=$root/usr
-id=org.moltrena.Moltrena
+id=org.moltrena.moltrena
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -21,12 +21,10 @@ if [ "$actual" != "$wanted" ]; then
 fi
 [ -x "$prefix/bin/moltrena" ] || { echo "bin/moltrena is not executable"; exit 1; }
 
-desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+/usr/bin/python3 "$(dirname "$0")/../package/check-metadata.py" "$prefix"
 
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
 grep -qx "Exec=moltrena" "$prefix/share/applications/$id.desktop"
-grep -qx "Categories=Education;Science;Electronics;" "$prefix/share/applications/$id.desktop"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$prefix/share/metainfo/$id.metainfo.xml"
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, unpacks it into a scratch root with dpkg-deb -x and
-# checks it: lintian, its control fields and dependencies, its file list, and that the packaged program
-# starts on the offscreen platform and on an X display, where it shows its window and quits from
-# "Esci". Every Qt plugin the program loads must come from a package it depends on.
+# checks it: lintian, its control fields and dependencies, its file list, its metadata, the
+# program's hardening, and that the packaged program starts on the offscreen platform, on an X
+# display, where it shows its window and quits from "Esci", and natively on a Wayland compositor.
+# Every Qt plugin the program loads must come from a package it depends on (on Wayland: or that
+# it recommends).
 # Usage: check-deb.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,15 +19,21 @@ arch=$(dpkg --print-architecture)
 deb=$(find "$work/out" -maxdepth 1 -name "moltrena_*_$arch.deb")
 [ -n "$deb" ] || fail "no moltrena_*_$arch.deb was made"
 
-# Debian's own checks: no error and no warning.
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+# Debian's own checks: nothing at all, pedantic and informational tags included, unless the
+# package's lintian overrides (usr/share/lintian/overrides/moltrena) explain it.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" ||
     { cat "$work/lintian.log"; fail "lintian"; }
+[ ! -s "$work/lintian.log" ] || { cat "$work/lintian.log"; fail "lintian reported tags"; }
+members=$(ar t "$deb" | tr '\n' ' ')
+[ "$members" = "debian-binary control.tar.gz data.tar.xz " ] || fail "archive members: $members"
 
 # Control fields. Versioned library dependencies show that dpkg-shlibdeps ran.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = moltrena ] || fail "package name is $(field Package)"
 [ "$(field Architecture)" = "$arch" ] || fail "architecture is $(field Architecture)"
 depends=$(field Depends)
+recommends=$(field Recommends)
+[ "$recommends" = qt6-wayland ] || fail "Recommends is '$recommends', not qt6-wayland"
 for needed in 'fonts-liberation2' 'qt6-translations-l10n' 'libqt6widgets6 (>=' 'libqt6gui6 (>=' 'libqt6svg6 (>=' \
               'libqt6core6 (>=' 'libstdc++6 (>=' 'libc6 (>='; do
     [[ ", $depends" == *", $needed"* ]] || fail "Depends lacks $needed: $depends"
@@ -42,20 +50,24 @@ dpkg-deb -x "$deb" "$root"
 actual=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(sed 's|^|usr/|' "$here/../install/installed-files.txt" | sort)
 [ "$actual" = "$wanted" ] || { diff <(echo "$wanted") <(echo "$actual") || true; fail "file list"; }
+# The desktop entry and the AppStream metadata: both validators silent, even pedantic.
+/usr/bin/python3 "$here/check-metadata.py" "$root/usr" || fail "metadata"
 program=$root/usr/bin/moltrena
 [ -x "$program" ] || fail "usr/bin/moltrena is not executable"
 if ldd "$program" | grep -q 'not found'; then ldd "$program"; fail "unresolved libraries"; fi
+bash "$here/check-hardening.sh" "$program" "$build" || fail "hardening"
 
-# Each Qt plugin that a run loaded belongs to a package named in Depends. (Libraries a plugin
-# opens by name, such as Xcursor, are optional to it and not checked.)
+# Each Qt plugin that a run loaded belongs to a package named in Depends, or in the second
+# argument's list. (Libraries a plugin opens by name, such as Xcursor, are optional to it and not
+# checked.)
 check_plugins() {
-    local log=$1 plugin owner plugins
+    local log=$1 allowed="$depended"$'\n'"${2:-}" plugin owner plugins
     plugins=$(grep -o '"/[^"]*/plugins/[^"]*" loaded library' "$log" | cut -d'"' -f2 || true)
     [ -n "$plugins" ] || fail "the run loaded no Qt plugin at all, or Qt no longer reports them"
     while read -r plugin; do
         owner=$(dpkg -S "$plugin" | cut -d: -f1)
-        echo "$depended" | grep -qx "$owner" ||
-            fail "loads $plugin from $owner, which is not in Depends"
+        echo "$allowed" | grep -qx "$owner" ||
+            fail "loads $plugin from $owner, which is not in Depends${2:+ or Recommends}"
     done <<<"$plugins"
 }
 
@@ -80,4 +92,10 @@ check_plugins "$work/offscreen.log"
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$here/run-on-x.sh" "$program" "$work/x.log" ||
     { cat "$work/x.log"; fail "X run"; }
 check_plugins "$work/x.log"
+
+# On Wayland, under a headless weston: Qt's own choice of platform opens the window natively, with
+# the wayland plugins of the recommended qt6-wayland.
+bash "$here/../wayland/run-on-weston.sh" bash "$here/../wayland/check-program.sh" "$program" \
+    "$work/wayland.log" >/dev/null || fail "Wayland run"
+check_plugins "$work/wayland.log" "$recommends"
 echo "package: ok ($(basename "$deb"); Depends: $depends)"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the Debian package twice, each from its own copy of the sources in its own folder (two
+# paths of different lengths), as the program's own build does it (the app preset), without
+# SOURCE_DATE_EPOCH, and compares the two .debs byte for byte. The second build also runs with
+# another umask, time zone and language. On a difference it shows what differs: diffoscope's
+# report, or cmp and the two archives' listings without it.
+# Usage: check-reproducible.sh SOURCE_DIR
+set -euo pipefail
+source=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+jobs=3 # each of the two builds, run side by side
+
+# Copies the sources (without build trees or git data) to $1/src, builds there and packages,
+# with umask $2, time zone $3 and locale $4.
+build_package() {
+    local dir=$1
+    umask "$2"
+    export TZ=$3 LC_ALL=$4
+    mkdir -p "$dir/src"
+    tar -C "$source" --exclude='./build*' --exclude=./.git --exclude=./.cache -cf - . |
+        tar -C "$dir/src" -xf -
+    (
+        cd "$dir/src"
+        env -u SOURCE_DATE_EPOCH cmake --preset app >"$dir/log" 2>&1
+        cmake --build --preset app -j "$jobs" >>"$dir/log" 2>&1
+        cpack --config build-app/CPackConfig.cmake -B "$dir/out" >>"$dir/log" 2>&1
+    ) || { cat "$dir/log"; echo "reproducibility: the build in $dir failed" >&2; return 1; }
+}
+
+first=$work/a
+second=$work/other/folder/deeper
+build_package "$first" 0022 UTC C.UTF-8 &
+one=$!
+build_package "$second" 0002 Pacific/Kiritimati it_IT.UTF-8 &
+two=$!
+status=0
+wait "$one" || status=1
+wait "$two" || status=1
+[ "$status" -eq 0 ] || exit 1
+
+debs=()
+for dir in "$first" "$second"; do
+    debs+=("$(find "$dir/out" -maxdepth 1 -name 'moltrena_*.deb')")
+done
+if ! cmp "${debs[0]}" "${debs[1]}"; then
+    if command -v diffoscope >/dev/null; then
+        diffoscope --no-progress --text - "${debs[0]}" "${debs[1]}" | head -300 || true
+    else
+        for deb in "${debs[@]}"; do echo "== $deb"; dpkg-deb -c "$deb"; done
+    fi
+    echo "reproducibility: the two packages differ" >&2
+    exit 1
+fi
+echo "reproducibility: the two builds gave the same $(basename "${debs[0]}") ($(stat -c %s "${debs[0]}") bytes)"
