@@ -5,9 +5,10 @@
 # - Fortify Source: hardening-check says yes only when it finds a fortified call (__memcpy_chk
 #   and the like). The compiler fortifies a call only where it knows the destination's size and
 #   cannot prove the copy fits; the program's own copies are proven to fit, and the remaining
-#   memcpy and memmove calls are libstdc++'s and Qt's inline copies into string and array
-#   buffers whose size is known only at run time. So: every compile command of the program has
-#   -D_FORTIFY_SOURCE=2 with optimisation, and the unfortified calls are only those two.
+#   memcpy, memmove and memset calls are libstdc++'s and Qt's inline copies and fills of string,
+#   vector and array buffers whose size is known only at run time (std::string::resize fills
+#   with memset). So: every compile command of the program has -D_FORTIFY_SOURCE=2 with
+#   optimisation, and the unfortified calls are only those three.
 # - Control flow integrity: the program's code is compiled with -fcf-protection (its endbr64
 #   instructions), but the linker keeps the IBT/SHSTK mark only when every object carries it, and
 #   this system's C start files (Scrt1.o, crti.o) do not.
@@ -27,8 +28,12 @@ fortify=$(line "Fortify Source functions")
 if [ "$fortify" != yes ]; then
     [ "$fortify" = "no, only unprotected functions found!" ] || { echo "$report"; fail "Fortify: $fortify"; }
     unprotected=$(printf '%s\n' "$report" | sed -n 's/^\tunprotected: //p' | sort | tr '\n' ' ')
-    [ "$unprotected" = "memcpy memmove " ] || [ "$unprotected" = "memcpy " ] ||
-        fail "unfortified calls beyond the library copies: $unprotected"
+    for call in $unprotected; do
+        case $call in
+        memcpy | memmove | memset) ;;
+        *) fail "unfortified calls beyond the library copies and fills: $unprotected" ;;
+        esac
+    done
     compiles=$(ninja -C "$build" -t commands app/moltrena | grep -- ' -c ')
     [ -n "$compiles" ] || fail "no compile commands for app/moltrena in $build"
     [ "$(printf '%s\n' "$compiles" | grep -cv -- ' -D_FORTIFY_SOURCE=2 ')" -eq 0 ] ||
