@@ -311,7 +311,7 @@ void Form1Interaction::clearAll()
     for (std::size_t i = 0; i < m_controls.inputs.size(); ++i)
         after.push_back({m_controls.inputs[i], QString(), m_plainToolTips[i]});
     for (QLineEdit *result : m_controls.results)
-        after.push_back({result, QString(), result->toolTip()});
+        after.push_back({result, QString(), QString()});
     m_history.apply(std::move(after));
 }
 

@@ -64,10 +64,10 @@ private:
     {
         return form1controls::texts(*m_form, names);
     }
-    QStringList toolTips() const
+    QStringList toolTips(const QStringList &names = inputNames) const
     {
         QStringList tips;
-        for (const QString &name : inputNames)
+        for (const QString &name : names)
             tips << child<QLineEdit>(name)->toolTip();
         return tips;
     }
@@ -332,15 +332,20 @@ private slots:
         MessageBoxCatcher catcher;
         child<QPushButton>("Command1")->click();
         QCOMPARE(texts(resultNames), defaultResults);
-        if (change == u"Azzera")
+        const QStringList fullValues = toolTips(resultNames);
+        if (change == u"Azzera") {
             child<QPushButton>("Command2")->click();
-        else
+            // An emptied result keeps no full value behind it.
+            QCOMPARE(toolTips(resultNames), QStringList(4, QString()));
+        } else {
             paste(QStringLiteral("Text5"), change.mid(6));
+        }
         QCOMPARE(texts(inputNames), after);
         child(field)->setFocus();
         key(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(texts(inputNames), startTexts);
         QCOMPARE(texts(resultNames), defaultResults);
+        QCOMPARE(toolTips(resultNames), fullValues);
         key(field, redoKey, Qt::KeyboardModifiers(redoModifiers));
         QCOMPARE(texts(inputNames), after);
         if (change == u"Azzera")
