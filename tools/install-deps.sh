@@ -18,6 +18,8 @@ test_packages=(
     valgrind clang-14 libclang-rt-14-dev clang-format-14
     dpkg-dev file lintian xvfb xauth xdotool
     at-spi2-core dbus-daemon python3-pyatspi libxcb1-dev
+    emscripten node-acorn libfast-float-dev libfmt-dev
+    chromium chromium-driver python3-selenium
 )
 # The comma-decimal locale that the locale tests run under.
 test_locale=it_IT.UTF-8

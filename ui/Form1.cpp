@@ -4,6 +4,7 @@
 #include "DiagramView.h"
 #include "Form1Interaction.h"
 #include "Form1Style.h"
+#include "Twips.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
