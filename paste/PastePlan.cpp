@@ -1,13 +1,38 @@
 #include "PastePlan.h"
 
-PastePlan planPaste(std::u16string_view pasted, std::size_t)
+#include "InvisibleCharacters.h"
+#include "PasteLimits.h"
+#include "PasteMessages.h"
+#include "PointPlan.h"
+#include "RowPlan.h"
+#include "WhiteSpace.h"
+
+namespace {
+
+PastePlan refused(std::u16string message)
 {
     PastePlan plan;
-    plan.intoFocused = std::u16string(pasted);
+    plan.kind = PastePlan::Kind::Refuse;
+    plan.message = std::move(message);
     return plan;
 }
 
-FieldFill fillFromPoint(const touchstone::Point &)
+} // namespace
+
+// A text too long even for Touchstone data is refused before it is looked at, so that no paste
+// costs more than a few milliseconds whatever its size.
+PastePlan planPaste(std::u16string_view pasted, std::size_t focused)
 {
-    return {};
+    if (pasted.size() > pastelimits::longestTouchstoneText)
+        return refused(pastemessages::tooLong(pasted.size()));
+    const std::u16string visible = withoutInvisibleFormat(pasted);
+    if (touchstone::looksLikeTouchstone(visible)) {
+        touchstone::Reading reading = touchstone::read(visible);
+        if (reading.isTouchstone)
+            return planFromReading(std::move(reading));
+    }
+    const std::u16string_view text = trimmed(visible);
+    if (text.size() > pastelimits::longestFieldText)
+        return refused(pastemessages::tooLong(text.size()));
+    return planRow(text, focused);
 }

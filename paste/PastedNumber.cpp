@@ -1,0 +1,9 @@
+#include "PastedNumber.h"
+
+#include "EsameCampo.h"
+#include "LeggiValore.h"
+
+bool isPastedNumber(const std::u16string &text)
+{
+    return numeroCompleto(text) && esaminaCampo(text).esito == Esito::Valido;
+}

@@ -1,0 +1,67 @@
+#include "PointPlan.h"
+
+#include "FormattaRisultato.h"
+#include "PasteMessages.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The eight values of a point in field order: z11, z12, z21, z22, real part then imaginary.
+std::array<double, 8> fieldValues(const ParametriZ &z)
+{
+    return {z.z11.Reale, z.z11.Immaginaria, z.z12.Reale, z.z12.Immaginaria,
+            z.z21.Reale, z.z21.Immaginaria, z.z22.Reale, z.z22.Immaginaria};
+}
+
+bool finite(const touchstone::Point &point)
+{
+    for (const double value : fieldValues(point.z)) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}
+
+PastePlan refused(std::u16string message)
+{
+    PastePlan plan;
+    plan.kind = PastePlan::Kind::Refuse;
+    plan.message = std::move(message);
+    return plan;
+}
+
+} // namespace
+
+FieldFill fillFromPoint(const touchstone::Point &point)
+{
+    FieldFill fill;
+    const std::array<double, 8> values = fieldValues(point.z);
+    for (std::size_t field = 0; field < values.size(); ++field) {
+        fill.texts.push_back(testoCompleto(values[field]));
+        fill.origins.push_back(pastemessages::fieldOrigin(field, point.origin));
+    }
+    return fill;
+}
+
+PastePlan planFromReading(touchstone::Reading reading)
+{
+    if (!reading.error.empty())
+        return refused(std::move(reading.error));
+    if (reading.points.empty())
+        return refused(pastemessages::noPoints());
+    for (const touchstone::Point &point : reading.points) {
+        if (!finite(point))
+            return refused(pastemessages::notFinite(point.frequency));
+    }
+    PastePlan plan;
+    if (reading.points.size() == 1) {
+        plan.kind = PastePlan::Kind::Fill;
+        plan.fill = fillFromPoint(reading.points.front());
+    } else {
+        plan.kind = PastePlan::Kind::ChooseFrequency;
+        plan.points = std::move(reading.points);
+    }
+    return plan;
+}
