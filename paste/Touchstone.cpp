@@ -1,15 +1,27 @@
 #include "Touchstone.h"
 
+#include "TouchstoneReader.h"
+#include "TouchstoneText.h"
+
 namespace touchstone {
 
-bool looksLikeTouchstone(std::u16string_view)
+bool looksLikeTouchstone(std::u16string_view text)
 {
+    LineWalk walk(text);
+    Line line;
+    while (walk.next(line)) {
+        const std::u16string_view words = trimmed(line.text);
+        if (!words.empty() && words.front() == u'#')
+            return true;
+    }
     return false;
 }
 
-Reading read(std::u16string_view)
+Reading read(std::u16string_view text)
 {
-    return {};
+    if (!looksLikeTouchstone(text))
+        return {};
+    return readTwoPort(text);
 }
 
 } // namespace touchstone

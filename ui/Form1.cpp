@@ -4,7 +4,9 @@
 #include "DiagramView.h"
 #include "Form1Interaction.h"
 #include "Form1Style.h"
+#include "PasteLimits.h"
 #include "Twips.h"
+#include "U16Text.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -33,11 +35,6 @@ QString accessibleNameOf(const ValueField &field)
 {
     QString name = QString::fromUtf8(field.caption).remove(QLatin1Char(' '));
     return name.insert(name.size() - 1, QString::fromUtf8(field.subscript));
-}
-
-QString fromU16(const std::u16string &text)
-{
-    return QString::fromStdU16String(text);
 }
 
 } // namespace
@@ -106,9 +103,11 @@ QLineEdit *Form1::addValueField(const ValueField &field)
     edit->setAccessibleDescription(QString::fromUtf8(field.description));
     captionLabel->setBuddy(edit);
     captionLabel->setAccessibleName(edit->accessibleName());
-    // A pasted number is kept whole, however long: cutting it short would change its value
-    // (the exponent comes last) without a word to the user.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    // An input holds what a paste may bring; a longer paste is refused with a message rather
+    // than cut short, which would change its value (the exponent comes last) without a word.
+    // A result holds whatever the calculation writes.
+    edit->setMaxLength(field.kind == FieldKind::Input ? int(pastelimits::longestFieldText)
+                                                      : std::numeric_limits<int>::max());
     if (field.kind == FieldKind::Result) {
         // Shown, selectable and copyable, never edited.
         edit->setReadOnly(true);
@@ -163,7 +162,8 @@ void Form1::setUpKeyboard()
     chain.insert(chain.end(), m_results.begin(), m_results.end());
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    m_interaction = new Form1Interaction(*this, {m_inputs, m_results, m_buttons});
+    m_interaction = new Form1Interaction(*this, {m_inputs, m_results, m_buttons},
+                                         [this](const std::u16string &text) { showMessage(text); });
     m_inputs[0]->setFocus();
 }
 
@@ -196,12 +196,10 @@ void Form1::calculate()
     eseguiCalcola(*this);
 }
 
+// One change of the window's history, so that Ctrl+Z brings every field back at once.
 void Form1::clearFields()
 {
-    for (QLineEdit *input : m_inputs)
-        input->clear();
-    for (QLineEdit *result : m_results)
-        result->clear();
+    m_interaction->clearAll();
 }
 
 std::u16string Form1::text(InputField field) const

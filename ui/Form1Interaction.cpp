@@ -1,6 +1,10 @@
 #include "Form1Interaction.h"
 
-#include "PasteRule.h"
+#include "FrequencyChooser.h"
+#include "OwnUndoBound.h"
+#include "PasteLimits.h"
+#include "PasteMessages.h"
+#include "U16Text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +21,21 @@ namespace {
 
 const QKeySequence copyResultsKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 const QKeySequence quitKeys(Qt::CTRL | Qt::Key_Q);
+
+bool isUndo(const QKeyEvent *key)
+{
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Z && modifiers == Qt::ControlModifier) ||
+           key->matches(QKeySequence::Undo);
+}
+
+bool isRedo(const QKeyEvent *key)
+{
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+           (key->key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
+           key->matches(QKeySequence::Redo);
+}
 
 bool isEnter(const QKeyEvent *key)
 {
@@ -51,12 +70,21 @@ template <typename Array> bool holds(const Array &controls, const QObject *objec
 
 } // namespace
 
-Form1Interaction::Form1Interaction(QWidget &window, const Controls &controls)
+Form1Interaction::Form1Interaction(QWidget &window, const Controls &controls,
+                                   ShowMessage showMessage)
     : QObject(&window)
     , m_controls(controls)
+    , m_showMessage(std::move(showMessage))
 {
-    for (QLineEdit *input : m_controls.inputs)
+    for (std::size_t i = 0; i < m_controls.inputs.size(); ++i) {
+        QLineEdit *input = m_controls.inputs[i];
         input->installEventFilter(this);
+        new OwnUndoBound(*input, input->maxLength());
+        m_plainToolTips[i] = input->toolTip();
+        // An edit ends what a fill's tooltip said about the field's value.
+        connect(input, &QLineEdit::textEdited, this,
+                [this, i] { m_controls.inputs[i]->setToolTip(m_plainToolTips[i]); });
+    }
     for (QLineEdit *result : m_controls.results)
         result->installEventFilter(this);
     for (QPushButton *button : m_controls.buttons)
@@ -131,6 +159,14 @@ bool Form1Interaction::inputEvent(QLineEdit *input, QEvent *event)
             paste(input, QClipboard::Clipboard);
             return true;
         }
+        if (isUndo(key)) {
+            undo(input);
+            return true;
+        }
+        if (isRedo(key)) {
+            redo(input);
+            return true;
+        }
         return false;
     }
     case QEvent::MouseButtonRelease:
@@ -151,6 +187,18 @@ bool Form1Interaction::inputEvent(QLineEdit *input, QEvent *event)
 bool Form1Interaction::resultEvent(QLineEdit *result, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isUndo(key)) {
+            m_history.undo();
+            return true;
+        }
+        if (isRedo(key)) {
+            m_history.redo();
+            return true;
+        }
+        return false;
+    }
     case QEvent::MouseButtonDblClick:
         result->setFocus(Qt::MouseFocusReason);
         result->selectAll();
@@ -163,28 +211,120 @@ bool Form1Interaction::resultEvent(QLineEdit *result, QEvent *event)
     }
 }
 
-void Form1Interaction::paste(QLineEdit *input, QClipboard::Mode mode)
+std::size_t Form1Interaction::indexOf(const QLineEdit *input) const
 {
-    const PastePlan plan = planPaste(QApplication::clipboard()->text(mode));
-    if (!plan.allFields.isEmpty()) {
-        for (std::size_t i = 0; i < m_controls.inputs.size(); ++i)
-            m_controls.inputs[i]->setText(plan.allFields[qsizetype(i)]);
-        return;
-    }
-    if (!plan.intoFocused.isEmpty() || input->hasSelectedText())
-        input->insert(plan.intoFocused);
+    return std::size_t(std::find(m_controls.inputs.begin(), m_controls.inputs.end(), input) -
+                       m_controls.inputs.begin());
 }
 
-// The field's own menu, its "Paste" going through the paste rule like the keys do.
+void Form1Interaction::paste(QLineEdit *input, QClipboard::Mode mode)
+{
+    const QString pasted = QApplication::clipboard()->text(mode);
+    const PastePlan plan = planPaste(u16View(pasted), indexOf(input));
+    switch (plan.kind) {
+    case PastePlan::Kind::IntoFocused:
+        insertIntoFocused(input, plan.intoFocused);
+        break;
+    case PastePlan::Kind::Fill:
+        fill(plan.fill);
+        break;
+    case PastePlan::Kind::ChooseFrequency:
+        chooseAndFill(plan.points);
+        break;
+    case PastePlan::Kind::Refuse:
+        m_showMessage(plan.message);
+        break;
+    }
+}
+
+// QLineEdit would cut a text beyond its longest silently, changing the number it reads.
+void Form1Interaction::insertIntoFocused(QLineEdit *input, const std::u16string &text)
+{
+    const qsizetype length =
+        input->text().size() - input->selectedText().size() + qsizetype(text.size());
+    if (length > input->maxLength()) {
+        m_showMessage(pastemessages::fieldWouldBeTooLong());
+        return;
+    }
+    if (!text.empty() || input->hasSelectedText())
+        input->insert(fromU16(text));
+}
+
+void Form1Interaction::fill(const FieldFill &fill)
+{
+    FieldHistory::State after;
+    for (std::size_t i = 0; i < fill.texts.size() && fill.first + i < m_controls.inputs.size();
+         ++i) {
+        const std::size_t field = fill.first + i;
+        const QString tip =
+            i < fill.origins.size() ? fromU16(fill.origins[i]) : m_plainToolTips[field];
+        after.push_back({m_controls.inputs[field], fromU16(fill.texts[i]), tip});
+    }
+    m_history.apply(std::move(after));
+}
+
+void Form1Interaction::chooseAndFill(const std::vector<touchstone::Point> &points)
+{
+    QStringList frequencies;
+    frequencies.reserve(qsizetype(points.size()));
+    for (const touchstone::Point &point : points)
+        frequencies << fromU16(point.frequency);
+    auto *window = qobject_cast<QWidget *>(parent());
+    const int row = FrequencyChooser::choose(frequencies, window);
+    if (row >= 0 && std::size_t(row) < points.size())
+        fill(fillFromPoint(points[std::size_t(row)]));
+}
+
+void Form1Interaction::clearAll()
+{
+    FieldHistory::State after;
+    for (std::size_t i = 0; i < m_controls.inputs.size(); ++i)
+        after.push_back({m_controls.inputs[i], QString(), m_plainToolTips[i]});
+    for (QLineEdit *result : m_controls.results)
+        after.push_back({result, QString(), result->toolTip()});
+    m_history.apply(std::move(after));
+}
+
+// The field's own undo first; when it has none, the window's last change of several fields.
+void Form1Interaction::undo(QLineEdit *field)
+{
+    if (field->isUndoAvailable())
+        field->undo();
+    else
+        m_history.undo();
+}
+
+void Form1Interaction::redo(QLineEdit *field)
+{
+    if (field->isRedoAvailable())
+        field->redo();
+    else
+        m_history.redo();
+}
+
+// The field's own menu, its "Paste", "Undo" and "Redo" going the way the keys go.
 void Form1Interaction::showInputMenu(QLineEdit *input, const QPoint &at)
 {
     const std::unique_ptr<QMenu> menu(standardMenu(input));
-    if (auto *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(pasteAction, nullptr, input, nullptr);
-        connect(pasteAction, &QAction::triggered, this,
-                [this, input] { paste(input, QClipboard::Clipboard); });
-    }
+    const auto reroute = [&](const char *name, void (Form1Interaction::*run)(QLineEdit *)) {
+        auto *action = menu->findChild<QAction *>(QString::fromLatin1(name));
+        if (action) {
+            disconnect(action, nullptr, input, nullptr);
+            connect(action, &QAction::triggered, this, [this, input, run] { (this->*run)(input); });
+        }
+        return action;
+    };
+    reroute("edit-paste", &Form1Interaction::pasteFromClipboard);
+    if (QAction *undoAction = reroute("edit-undo", &Form1Interaction::undo))
+        undoAction->setEnabled(input->isUndoAvailable() || m_history.canUndo());
+    if (QAction *redoAction = reroute("edit-redo", &Form1Interaction::redo))
+        redoAction->setEnabled(input->isRedoAvailable() || m_history.canRedo());
     menu->exec(at);
+}
+
+void Form1Interaction::pasteFromClipboard(QLineEdit *input)
+{
+    paste(input, QClipboard::Clipboard);
 }
 
 void Form1Interaction::showResultMenu(QLineEdit *result, const QPoint &at)

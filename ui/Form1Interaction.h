@@ -1,11 +1,15 @@
 #pragma once
 
+#include "FieldHistory.h"
 #include "Form1Layout.h"
+#include "PastePlan.h"
 
 #include <QClipboard>
 #include <QObject>
 
 #include <array>
+#include <functional>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -13,10 +17,15 @@ class QWidget;
 
 // The main window's keyboard, mouse and clipboard rules, in one place. Enter or Return runs
 // "Calcola" from an input field and presses a focused button. A paste into an input field
-// (keys, context menu or middle button) goes through the paste rule: trimmed, and eight numbers
-// spread over Text1..Text8. A double-click selects a result's whole text. Ctrl+Shift+C, or the
-// results' context menu, copies the four results as one tab-separated line; Ctrl+Q presses
-// "Esci". Typed text is never touched.
+// (keys, context menu or middle button) asks planPaste what it means and shows the answer: a
+// text for the focused field, a fill of several fields (each filled field's tooltip then says
+// where a Touchstone value came from, until the field is edited), the frequency chooser, or the
+// refusal's message in the window's message box, with nothing changed. A field holds at most
+// pastelimits::longestFieldText characters. Ctrl+Z undoes a field's own edits first, then the
+// window's changes of several fields (a fill, "Azzera": see FieldHistory); Ctrl+Shift+Z and
+// Ctrl+Y redo. A double-click selects a result's whole text. Ctrl+Shift+C, or the results'
+// context menu, copies the four results as one tab-separated line; Ctrl+Q presses "Esci".
+// Typed text is never touched.
 class Form1Interaction : public QObject {
     Q_OBJECT
 
@@ -27,7 +36,13 @@ public:
         std::array<QPushButton *, form1layout::buttonCount> buttons; // in the button table's order
     };
 
-    Form1Interaction(QWidget &window, const Controls &controls);
+    using ShowMessage = std::function<void(const std::u16string &)>;
+
+    // showMessage shows a refused paste's message in the window's message box.
+    Form1Interaction(QWidget &window, const Controls &controls, ShowMessage showMessage);
+
+    // "Azzera": every input and result field emptied at once, as one change that Ctrl+Z undoes.
+    void clearAll();
 
     // The four shown results, tab-separated; empty when no result is shown.
     QString resultsLine() const;
@@ -40,9 +55,19 @@ private:
     bool inputEvent(QLineEdit *input, QEvent *event);
     bool resultEvent(QLineEdit *result, QEvent *event);
     void paste(QLineEdit *input, QClipboard::Mode mode);
+    void pasteFromClipboard(QLineEdit *input);
+    void insertIntoFocused(QLineEdit *input, const std::u16string &text);
+    void fill(const FieldFill &fill);
+    void chooseAndFill(const std::vector<touchstone::Point> &points);
+    void undo(QLineEdit *field);
+    void redo(QLineEdit *field);
+    std::size_t indexOf(const QLineEdit *input) const;
     void showInputMenu(QLineEdit *input, const QPoint &at);
     void showResultMenu(QLineEdit *result, const QPoint &at);
     QPushButton *button(form1layout::ButtonAction action) const;
 
     Controls m_controls;
+    ShowMessage m_showMessage;
+    FieldHistory m_history;
+    std::array<QString, form1layout::inputFieldCount> m_plainToolTips; // before any fill
 };

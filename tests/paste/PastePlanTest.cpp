@@ -321,4 +321,107 @@ TEST(PointPlan, RefusalsCarryOneMessage)
     }
 }
 
+// Pasted Touchstone snippets, through the reader. Expected z-parameters come from
+// Z = R (I + S)(I - S)^-1 worked by hand, or from normalised Z data times R.
+struct Snippet {
+    std::u16string text;
+    Texts fields;
+    std::u16string origin; // of Re(z11)
+    const char *reason;
+};
+
+const Snippet snippets[] = {
+    {u"# GHz S RI R 50\n1 0 0 0 0 0 0 0 0\n",
+     {u"50", u"0", u"0", u"0", u"0", u"0", u"50", u"0"},
+     u"parte reale di z11, da S a 1 GHz, R = 50 Ω",
+     "matched ports: z = R on the diagonal"},
+    {u"! a datasheet\r\n# ghz s ma r 50\r\n2 0.5 0 0 0 0 0 0.5 0\r\n",
+     {u"150", u"0", u"0", u"0", u"0", u"0", u"150", u"0"},
+     u"parte reale di z11, da S a 2 GHz, R = 50 Ω",
+     "S11 = 0.5: 50 * 1.5 / 0.5, CR LF, any case"},
+    {u"# MHz Z RI R 50\n100 1 0 2 0 3 0 4 0\n",
+     {u"50", u"0", u"150", u"0", u"100", u"0", u"200", u"0"},
+     u"parte reale di z11, da Z a 100 MHz, R = 50 Ω",
+     "version 1 order N11 N21 N12 N22, times R"},
+    {u"\u200f# GHz S RI R 50\n1 0 0 0 0 0 0 0 0",
+     {u"50", u"0", u"0", u"0", u"0", u"0", u"50", u"0"},
+     u"parte reale di z11, da S a 1 GHz, R = 50 Ω",
+     "an invisible mark before the option line"},
+    {u"[Version] 2.0\n# GHz S RI R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+     u"[Number of Frequencies] 1\n[Network Data]\n1 0 0 0 0 0 0 0 0\n[End]\n",
+     {u"50", u"0", u"0", u"0", u"0", u"0", u"50", u"0"},
+     u"parte reale di z11, da S a 1 GHz, R = 50 Ω",
+     "version 2.0"},
+};
+
+TEST(TouchstonePaste, OnePointFillsAllEight)
+{
+    for (const Snippet &snippet : snippets) {
+        const PastePlan plan = planPaste(snippet.text, 3);
+        ASSERT_EQ(kindName(plan.kind), std::string("Fill"))
+            << snippet.reason << ": " << escaped(plan.message);
+        EXPECT_EQ(plan.fill.first, 0u) << snippet.reason;
+        EXPECT_EQ(plan.fill.texts, snippet.fields) << snippet.reason;
+        ASSERT_EQ(plan.fill.origins.size(), 8u) << snippet.reason;
+        EXPECT_EQ(escaped(plan.fill.origins[0]), escaped(snippet.origin)) << snippet.reason;
+    }
+}
+
+TEST(TouchstonePaste, SeveralPointsAreChosenFrom)
+{
+    const PastePlan plan =
+        planPaste(u"# MHz S RI R 50\n1000 0 0 0 0 0 0 0 0\n2000 0.5 0 0 0 0 0 0.5 0\n", 0);
+    ASSERT_EQ(kindName(plan.kind), std::string("ChooseFrequency")) << escaped(plan.message);
+    ASSERT_EQ(plan.points.size(), 2u);
+    EXPECT_EQ(plan.points[0].frequency, u"1000 MHz");
+    EXPECT_EQ(plan.points[1].frequency, u"2000 MHz");
+    EXPECT_EQ(fillFromPoint(plan.points[1]).texts,
+              (Texts{u"150", u"0", u"0", u"0", u"0", u"0", u"150", u"0"}));
+}
+
+// 2000 frequencies are far longer than a field, and still Touchstone data.
+TEST(TouchstonePaste, AFileLongerThanAFieldIsStillRead)
+{
+    std::u16string text = u"# Hz S RI R 50\n";
+    for (int f = 1; f <= 2000; ++f) {
+        const std::string line = std::to_string(f) + " 0.1 0.2 0.01 0 0.01 0 0.3 -0.1\n";
+        text += std::u16string(line.begin(), line.end());
+    }
+    ASSERT_GT(text.size(), pastelimits::longestFieldText);
+    const PastePlan plan = planPaste(text, 0);
+    ASSERT_EQ(kindName(plan.kind), std::string("ChooseFrequency")) << escaped(plan.message);
+    EXPECT_EQ(plan.points.size(), 2000u);
+    EXPECT_EQ(plan.points.back().frequency, u"2000 Hz");
+}
+
+TEST(TouchstonePaste, ARefusalCarriesTheReadersMessage)
+{
+    struct Bad {
+        std::u16string text;
+        const char *reason;
+    };
+    const Bad bad[] = {
+        {u"# GHz S RI R 50\n1 0 0\n2 0 0\n", "one port"},
+        {u"# GHz S RI R 50\n1 0 0 0 0 0 0 0 x\n", "a malformed number"},
+        {u"# GHz S RI R 50\n1 0 0 1 0 1 0 0 0\n", "I - S singular: no z-parameters"},
+        {u"# GHz S RI R 0\n1 0 0 0 0 0 0 0 0\n", "a reference of zero"},
+        {u"# GHz S RI R 50\n", "an option line without data"},
+    };
+    for (const Bad &b : bad) {
+        const PastePlan plan = planPaste(b.text, 0);
+        EXPECT_EQ(kindName(plan.kind), std::string("Refuse")) << b.reason;
+        EXPECT_FALSE(plan.message.empty()) << b.reason;
+        EXPECT_EQ(plan.message, touchstone::read(b.text).error) << b.reason;
+    }
+}
+
+// A "#" line that the reader does not take as an option line leaves the text to the row rule.
+TEST(TouchstonePaste, TextsThatAreNoTouchstoneFollowTheRowRule)
+{
+    const PastePlan plan = planPaste(u"1 2", 0);
+    EXPECT_EQ(plan.kind, Kind::Fill);
+    const std::u16string huge(pastelimits::longestTouchstoneText + 1, u'#');
+    EXPECT_EQ(planPaste(huge, 0).kind, Kind::Refuse);
+}
+
 } // namespace paste_plan_test

@@ -2,13 +2,14 @@
 // the eight fields, clicks on "Calcola" and "Azzera", focus moves and Enter. After every step
 // the window must be consistent: one message for each command and none otherwise, the four
 // results all in the result shape or all empty (and untouched after a rejected field), and every
-// input field holding exactly what was typed into it, or what the paste rule made of a paste. A
-// failure names the seed and the step; MOLTRENA_MONKEY_SEED and MOLTRENA_MONKEY_STEPS replay it.
+// input field holding exactly what was typed into it, or what planPaste made of a paste (a paste
+// it refuses shows one message and changes nothing). A failure names the seed and the step;
+// MOLTRENA_MONKEY_SEED and MOLTRENA_MONKEY_STEPS replay it.
 #include "Escaped.h"
 #include "Form1.h"
 #include "Form1Controls.h"
 #include "MessageBoxCatcher.h"
-#include "PasteRule.h"
+#include "PastePlan.h"
 #include "ResultShape.h"
 #include "TextSource.h"
 
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<Form1> m_form;
     std::unique_ptr<MessageBoxCatcher> m_catcher;
     QStringList m_typed; // what each input field must hold
+    qsizetype m_refusedPastes = 0;
 
     template <typename W = QWidget> W *child(const QString &name) const
     {
@@ -84,6 +86,7 @@ private:
         QString description;
         bool command = false; // "Calcola" ran
         bool cleared = false; // "Azzera" ran
+        bool refused = false; // a paste was refused with a message
     };
     struct Action {
         std::uint64_t weight;
@@ -171,10 +174,12 @@ void Form1MonkeyTest::reportOutcomes(std::uint64_t steps)
         positives += box.text == positive;
         negatives += box.text == negative;
     }
-    const qsizetype rejections = m_catcher->seen.size() - positives - negatives;
-    qInfo("%lld commands: %lld verified, %lld not verified, %lld rejected fields",
-          qlonglong(m_catcher->seen.size()), qlonglong(positives), qlonglong(negatives),
-          qlonglong(rejections));
+    const qsizetype commands = m_catcher->seen.size() - m_refusedPastes;
+    const qsizetype rejections = commands - positives - negatives;
+    qInfo("%lld commands: %lld verified, %lld not verified, %lld rejected fields; %lld pastes "
+          "refused",
+          qlonglong(commands), qlonglong(positives), qlonglong(negatives), qlonglong(rejections),
+          qlonglong(m_refusedPastes));
     if (steps >= 1000) {
         QVERIFY(positives > 0);
         QVERIFY(negatives > 0);
@@ -266,12 +271,26 @@ Form1MonkeyTest::Step Form1MonkeyTest::paste(TextSource &source)
     QApplication::clipboard()->setText(text);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    const PastePlan plan = planPaste(text);
-    if (plan.allFields.isEmpty())
-        m_typed[field] = plan.intoFocused;
-    else
-        m_typed = plan.allFields;
-    return {QStringLiteral("paste %1 over %2").arg(describe(text), inputNames[field])};
+    const PastePlan plan = planPaste(text.toStdU16String(), std::size_t(field));
+    Step step{QStringLiteral("paste %1 over %2").arg(describe(text), inputNames[field])};
+    switch (plan.kind) {
+    case PastePlan::Kind::IntoFocused:
+        m_typed[field] = QString::fromStdU16String(plan.intoFocused);
+        break;
+    case PastePlan::Kind::Fill:
+        for (std::size_t i = 0; i < plan.fill.texts.size(); ++i)
+            m_typed[qsizetype(plan.fill.first + i)] = QString::fromStdU16String(plan.fill.texts[i]);
+        break;
+    case PastePlan::Kind::Refuse:
+        step.refused = true;
+        ++m_refusedPastes;
+        activate(); // the platform gives the window back its focus after the box
+        break;
+    case PastePlan::Kind::ChooseFrequency:
+        QTest::qFail("no random paste holds Touchstone data", __FILE__, __LINE__);
+        break;
+    }
+    return step;
 }
 
 // Types a number into every field in turn, moving on with Tab, which selects the next field's text.
@@ -323,7 +342,7 @@ QString Form1MonkeyTest::checkStep(const Step &step, const QStringList &resultsB
                 .arg(inputNames[i], describe(inputs[i]), describe(m_typed[i]));
     }
     const qsizetype boxes = m_catcher->seen.size() - boxesBefore;
-    if (boxes != (step.command ? 1 : 0))
+    if (boxes != (step.command || step.refused ? 1 : 0))
         return QStringLiteral("%1 message boxes").arg(boxes);
 
     const QStringList results = texts(resultNames);
@@ -336,6 +355,9 @@ QString Form1MonkeyTest::checkStep(const Step &step, const QStringList &resultsB
                results.join(QLatin1Char(' '));
     if (step.cleared)
         return empty ? QString() : QStringLiteral("Azzera left results");
+    if (step.refused)
+        return results == resultsBefore ? QString()
+                                        : QStringLiteral("a refused paste changed them");
     if (!step.command)
         return results == resultsBefore ? QString() : QStringLiteral("results changed");
 

@@ -5,6 +5,7 @@
 #include "ItalianTranslation.h"
 #include "LeggiValore.h"
 #include "MessageBoxCatcher.h"
+#include "PasteMessages.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -291,9 +292,10 @@ private slots:
         QCOMPARE(catcher.texts(), QStringList{negative});
     }
 
-    void aLongPastedNumberIsKeptWhole()
+    void aLongPastedNumberIsRefused()
     {
-        // 1.5 followed by 99 990 zeros and "e1" is 15: cut short, it would read as 1.5.
+        // 1.5 followed by 99 990 zeros and "e1" is 15, but no field holds 100 000 characters:
+        // cut short it would read as 1.5, so the paste is refused with a message instead.
         const QString fifteen =
             QStringLiteral("1.5") + QString(99'990, QLatin1Char('0')) + QStringLiteral("e1");
         MessageBoxCatcher catcher;
@@ -301,10 +303,9 @@ private slots:
         QApplication::clipboard()->setText(fifteen);
         QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(text1->text(), fifteen);
-        click("Command1");
-        QCOMPARE(catcher.texts(), QStringList{positive});
-        QCOMPARE(texts(resultNames), defaultResults);
+        QCOMPARE(catcher.texts(),
+                 QStringList{QString::fromStdU16String(pastemessages::tooLong(99'995))});
+        QCOMPARE(texts(inputNames), startTexts);
     }
 
     // Ctrl+A then Ctrl+V in Text3 (start texts elsewhere), through the real clipboard.
@@ -322,7 +323,8 @@ private slots:
         QTest::addRow("cell with CR LF") << "15\r\n" << withText3("15");
         QTest::addRow("spaces, tab and no-break space round it")
             << QString::fromUtf8("\u00a0 4.2e1 \t") << withText3("4.2e1");
-        QTest::addRow("inner space kept for the field check") << " 1 5 " << withText3("1 5");
+        QTest::addRow("two numbers fill Text3 and Text4")
+            << " 1 5 " << QStringList{"15", "2", "1", "5", "450", "660", "115", "-80"};
         QTest::addRow("spreadsheet row") << "1\t2\t3\t4\t5\t6\t7\t8\r\n" << oneToEight;
         QTest::addRow("spreadsheet column") << "1\n2\n3\n4\n5\n6\n7\n8\n" << oneToEight;
         QTest::addRow("two by four block") << "1\t2\n3\t4\n5\t6\n7\t8" << oneToEight;
@@ -331,29 +333,33 @@ private slots:
         QTest::addRow("simulator line")
             << "  15  2   3 5 4.5E2 +660 1.15e+2 -80.0 "
             << QStringList{"15", "2", "3", "5", "4.5E2", "+660", "1.15e+2", "-80.0"};
-        QTest::addRow("seven numbers go into the field")
-            << "1 2 3 4 5 6 7" << withText3("1 2 3 4 5 6 7");
-        QTest::addRow("nine numbers go into the field")
-            << "1 2 3 4 5 6 7 8 9" << withText3("1 2 3 4 5 6 7 8 9");
+        QTest::addRow("seven numbers are more than the six fields from Text3: refused")
+            << "1 2 3 4 5 6 7" << startTexts;
+        QTest::addRow("nine numbers are more than the eight fields: refused")
+            << "1 2 3 4 5 6 7 8 9" << startTexts;
         QTest::addRow("an empty cell is no row of eight")
             << "1\t\t3\t4\t5\t6\t7\t8\t9" << withText3("1\t\t3\t4\t5\t6\t7\t8\t9");
         QTest::addRow("a word among eight") << "1 2 3 x 5 6 7 8" << withText3("1 2 3 x 5 6 7 8");
         QTest::addRow("1.2.3 is no number")
             << "1 2 1.2.3 4 5 6 7 8" << withText3("1 2 1.2.3 4 5 6 7 8");
-        QTest::addRow("comma decimals are no numbers")
-            << "1,5 2 3 4 5 6 7 8" << withText3("1,5 2 3 4 5 6 7 8");
+        QTest::addRow("comma decimals become points")
+            << "1,5 2 3 4 5 6 7 8" << QStringList{"1.5", "2", "3", "4", "5", "6", "7", "8"};
         QTest::addRow("only white space empties the selection") << " \r\n\t" << withText3("");
     }
     void pasteFollowsThePasteRule()
     {
         QFETCH(QString, pasted);
         QFETCH(QStringList, fields);
+        MessageBoxCatcher catcher;
         QLineEdit *text3 = child<QLineEdit>("Text3");
         QApplication::clipboard()->setText(pasted);
         text3->setFocus();
         QTest::keyClick(text3, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(text3, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(texts(inputNames), fields);
+        // Only a refused paste leaves every field as it was, and it says why in one message.
+        QCOMPARE(catcher.seen.size(), fields == startTexts ? 1 : 0);
+        activate();
         QCOMPARE(QApplication::focusWidget(), text3);
     }
 

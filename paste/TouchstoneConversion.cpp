@@ -1,0 +1,126 @@
+#include "TouchstoneConversion.h"
+
+#include "TouchstoneComplex.h"
+
+#include <cmath>
+
+namespace touchstone {
+
+namespace {
+
+constexpr Complesso one{1.0, 0.0};
+
+// The normalized z-parameters, or nothing with divisor zero.
+struct Normalized {
+    ParametriZ z;
+    bool exists = true;
+};
+
+Normalized fromS(const NetworkMatrix &s)
+{
+    const Complesso cross = times(s.n12, s.n21);
+    const Complesso d = minus(times(minus(one, s.n11), minus(one, s.n22)), cross);
+    if (isZero(d))
+        return {{}, false};
+    const Complesso top11 = plus(times(plus(one, s.n11), minus(one, s.n22)), cross);
+    const Complesso top22 = plus(times(minus(one, s.n11), plus(one, s.n22)), cross);
+    return {{dividedBy(top11, d), dividedBy(scaled(s.n12, 2.0), d),
+             dividedBy(scaled(s.n21, 2.0), d), dividedBy(top22, d)}};
+}
+
+Normalized fromY(const NetworkMatrix &y)
+{
+    const Complesso d = minus(times(y.n11, y.n22), times(y.n12, y.n21));
+    if (isZero(d))
+        return {{}, false};
+    return {{dividedBy(y.n22, d), dividedBy(negated(y.n12), d), dividedBy(negated(y.n21), d),
+             dividedBy(y.n11, d)}};
+}
+
+Normalized fromH(const NetworkMatrix &h)
+{
+    if (isZero(h.n22))
+        return {{}, false};
+    const Complesso det = minus(times(h.n11, h.n22), times(h.n12, h.n21));
+    return {{dividedBy(det, h.n22), dividedBy(h.n12, h.n22), dividedBy(negated(h.n21), h.n22),
+             dividedBy(one, h.n22)}};
+}
+
+Normalized fromG(const NetworkMatrix &g)
+{
+    if (isZero(g.n11))
+        return {{}, false};
+    const Complesso det = minus(times(g.n11, g.n22), times(g.n12, g.n21));
+    return {{dividedBy(one, g.n11), dividedBy(negated(g.n12), g.n11), dividedBy(g.n21, g.n11),
+             dividedBy(det, g.n11)}};
+}
+
+Normalized normalized(Parameter parameter, const NetworkMatrix &values)
+{
+    switch (parameter) {
+    case Parameter::S:
+        return fromS(values);
+    case Parameter::Y:
+        return fromY(values);
+    case Parameter::H:
+        return fromH(values);
+    case Parameter::G:
+        return fromG(values);
+    case Parameter::Z:
+        break;
+    }
+    return {{values.n11, values.n12, values.n21, values.n22}};
+}
+
+std::u16string_view singular(Parameter parameter)
+{
+    switch (parameter) {
+    case Parameter::S:
+        return u"I − S è singolare";
+    case Parameter::Y:
+        return u"la matrice Y è singolare";
+    case Parameter::H:
+        return u"H22 è zero";
+    case Parameter::G:
+        return u"G11 è zero";
+    case Parameter::Z:
+        break;
+    }
+    return u"la matrice non è finita";
+}
+
+// a with a negative zero part made +0 (x + 0.0 changes nothing else), so that no field shows "-0".
+Complesso unsignedZeros(const Complesso &a)
+{
+    return {a.Reale + 0.0, a.Immaginaria + 0.0};
+}
+
+bool finite(const ParametriZ &z)
+{
+    return isFinite(z.z11) && isFinite(z.z12) && isFinite(z.z21) && isFinite(z.z22);
+}
+
+} // namespace
+
+Scale normalization(Parameter parameter, bool version2, double r1, double r2)
+{
+    if (version2 && parameter != Parameter::S)
+        return {};
+    return {r1, r2};
+}
+
+Conversion toImpedance(Parameter parameter, const NetworkMatrix &values, Scale scale)
+{
+    const Normalized n = normalized(parameter, values);
+    if (!n.exists)
+        return {{}, singular(parameter)};
+    const double mutual = scale.r1 == scale.r2 ? scale.r1 : std::sqrt(scale.r1 * scale.r2);
+    const ParametriZ z{
+        unsignedZeros(scaled(n.z.z11, scale.r1)), unsignedZeros(scaled(n.z.z12, mutual)),
+        unsignedZeros(scaled(n.z.z21, mutual)), unsignedZeros(scaled(n.z.z22, scale.r2))};
+    if (!finite(z))
+        return {{}, u"i suoi parametri z non sono numeri finiti"};
+    return {z, {}};
+}
+
+} // namespace touchstone

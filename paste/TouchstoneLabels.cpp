@@ -1,0 +1,68 @@
+#include "TouchstoneLabels.h"
+
+#include "TouchstoneText.h"
+
+#include "ConversioneDouble.h"
+
+#include <array>
+
+namespace touchstone {
+
+namespace {
+
+// The shortest text that reads back as ohms, "." as the separator.
+std::u16string ohms(double value)
+{
+    std::array<char, 32> digits{};
+    const auto result = conversione::to_chars(digits.data(), digits.data() + digits.size(), value);
+    return widened({digits.data(), static_cast<std::size_t>(result.ptr - digits.data())}) + u" Ω";
+}
+
+std::u16string_view letter(Parameter parameter)
+{
+    switch (parameter) {
+    case Parameter::Y:
+        return u"Y";
+    case Parameter::Z:
+        return u"Z";
+    case Parameter::H:
+        return u"H";
+    case Parameter::G:
+        return u"G";
+    case Parameter::S:
+        break;
+    }
+    return u"S";
+}
+
+} // namespace
+
+std::u16string frequencyLabel(std::u16string_view number, std::u16string_view unit)
+{
+    std::u16string label(number);
+    label += u' ';
+    label += unit;
+    return label;
+}
+
+std::u16string referenceLabel(Scale scale, bool normalized)
+{
+    if (!normalized)
+        return {};
+    if (scale.r1 == scale.r2)
+        return u", R = " + ohms(scale.r1);
+    return u", R1 = " + ohms(scale.r1) + u", R2 = " + ohms(scale.r2);
+}
+
+std::u16string originLabel(Parameter parameter, std::u16string_view frequency,
+                           std::u16string_view reference)
+{
+    std::u16string label(u"da ");
+    label += letter(parameter);
+    label += u" a ";
+    label += frequency;
+    label += reference;
+    return label;
+}
+
+} // namespace touchstone

@@ -1,0 +1,97 @@
+#include "TouchstoneMessages.h"
+
+#include "TouchstoneText.h"
+
+#include <array>
+#include <utility>
+
+namespace touchstone {
+
+namespace {
+
+// One row per problem; "%1" stands for the detail and "%2" for the other detail.
+constexpr std::array<std::pair<Problem, std::u16string_view>, 21> texts{{
+    {Problem::UnknownOption,
+     u"nella riga delle opzioni «%1» non è un'unità di frequenza (Hz, kHz, MHz, GHz), un tipo di "
+     u"parametri (S, Y, Z, H, G), un formato (DB, MA, RI) né «R»."},
+    {Problem::RepeatedOption,
+     u"la riga delle opzioni sceglie due volte l'unità, il tipo di parametri o il formato (di "
+     u"nuovo con «%1»)."},
+    {Problem::MissingReference, u"dopo «R» manca la resistenza di riferimento in ohm."},
+    {Problem::BadReference,
+     u"la resistenza di riferimento deve essere un numero reale positivo di ohm, come «R 50», "
+     u"non «%1»."},
+    {Problem::DataBeforeOptions,
+     u"ci sono dati prima della riga delle opzioni, che comincia con «#»."},
+    {Problem::DataOutsideNetwork,
+     u"in un file di versione 2.0 i dati di rete vengono dopo [Network Data]."},
+    {Problem::BadNumber, u"«%1» non è un numero."},
+    {Problem::PointSize,
+     u"il punto che comincia su questa riga ha %1 numeri, ma quello di un quadripolo ne ha 9 (la "
+     u"frequenza e quattro coppie di valori): sono forse dati di una porta sola o di più di due "
+     u"porte?"},
+    {Problem::BadVersion,
+     u"la versione «%1» non si può leggere: si leggono i file di versione 1 e 2.0."},
+    {Problem::NotTwoPorts,
+     u"[Number of Ports] è «%1», ma si leggono soltanto quadripoli, con 2 porte."},
+    {Problem::MissingPorts, u"manca [Number of Ports] prima di [Network Data]."},
+    {Problem::MissingOrder,
+     u"manca [Two-Port Data Order] (12_21 o 21_12) prima di [Network Data], e senza non si sa "
+     u"se viene prima N12 o N21."},
+    {Problem::BadOrder, u"[Two-Port Data Order] vuole 12_21 o 21_12, non «%1»."},
+    {Problem::BadFrequencyCount,
+     u"[Number of Frequencies] vuole un numero intero positivo, non «%1»."},
+    {Problem::TooManyFrequencies,
+     u"questo punto va oltre le %1 frequenze annunciate da [Number of Frequencies]."},
+    {Problem::TooFewFrequencies,
+     u"[Number of Frequencies] annuncia %1 frequenze, ma i dati di rete ne hanno %2."},
+    {Problem::ReferenceCount,
+     u"[Reference] vuole una resistenza di riferimento per ciascuna delle 2 porte."},
+    {Problem::MatrixFormat,
+     u"[Matrix Format] «%1» non si può leggere: si leggono soltanto matrici complete (Full)."},
+    {Problem::MixedMode,
+     u"i dati in modo misto ([Mixed-Mode Order]) non si possono leggere: servono parametri delle "
+     u"singole porte."},
+    {Problem::NoData, u"dopo la riga delle opzioni non ci sono dati di rete."},
+    {Problem::NoImpedance, u"a %1 la rete non ha parametri z, perché %2."},
+}};
+
+// A word of the pasted text as a message shows it: at most 32 characters, then "…".
+std::u16string shown(std::u16string_view word)
+{
+    constexpr std::size_t longest = 32;
+    if (word.size() <= longest)
+        return std::u16string(word);
+    return std::u16string(word.substr(0, longest)) + u"…";
+}
+
+std::u16string filledIn(std::u16string_view pattern, std::u16string_view detail,
+                        std::u16string_view other)
+{
+    std::u16string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == u'%' && i + 1 < pattern.size() &&
+            (pattern[i + 1] == u'1' || pattern[i + 1] == u'2')) {
+            text += shown(pattern[i + 1] == u'1' ? detail : other);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::u16string problemMessage(Problem problem, std::size_t line, std::u16string_view detail,
+                              std::u16string_view other)
+{
+    std::u16string message = u"Dati Touchstone non validi alla riga " + decimal(line) + u": ";
+    for (const auto &[which, pattern] : texts) {
+        if (which == problem)
+            message += filledIn(pattern, detail, other);
+    }
+    return message;
+}
+
+} // namespace touchstone

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// What can be wrong with pasted Touchstone data, and the one Italian sentence the user is told
+// for each. Every sentence begins "Dati Touchstone non validi alla riga N:" with N the 1-based
+// line of the pasted text where the fault is.
+namespace touchstone {
+
+enum class Problem {
+    UnknownOption,      // detail: the word of the option line that is no option
+    RepeatedOption,     // detail: the word that gives a second unit, parameter or format
+    MissingReference,   // "R" ends the option line
+    BadReference,       // detail: what follows "R", or the word of [Reference]
+    DataBeforeOptions,  // a data line before the option line
+    DataOutsideNetwork, // version 2.0: a data line before [Network Data]
+    BadNumber,          // detail: the word that is no number
+    PointSize,          // detail: the count of numbers the point has
+    BadVersion,         // detail: the argument of [Version]
+    NotTwoPorts,        // detail: the argument of [Number of Ports]
+    MissingPorts,       // version 2.0: [Network Data] without [Number of Ports] before it
+    MissingOrder,       // version 2.0: [Network Data] without [Two-Port Data Order] before it
+    BadOrder,           // detail: the argument of [Two-Port Data Order]
+    BadFrequencyCount,  // detail: the argument of [Number of Frequencies]
+    TooManyFrequencies, // detail: the count [Number of Frequencies] gives
+    TooFewFrequencies,  // detail: the count given; other: the count found
+    ReferenceCount,     // [Reference] with other than one resistance per port
+    MatrixFormat,       // detail: the argument of [Matrix Format]
+    MixedMode,          // [Mixed-Mode Order]
+    NoData,             // an option line and no network data
+    NoImpedance,        // detail: the frequency; other: why (e.g. "I − S è singolare")
+};
+
+// The sentence for problem on line, with detail and other put in.
+std::u16string problemMessage(Problem problem, std::size_t line, std::u16string_view detail = {},
+                              std::u16string_view other = {});
+
+} // namespace touchstone

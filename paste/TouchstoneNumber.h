@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace touchstone {
+
+// The value of token when the whole of it is one finite decimal number as Touchstone data write
+// them: an optional "+" or "-", digits with an optional "." (".5" and "5." included), an optional
+// exponent ("e" or "E", an optional sign, digits). Nothing otherwise: another character, a second
+// sign, "inf", "nan", or a magnitude beyond the range of a double (or below its smallest).
+std::optional<double> readNumber(std::u16string_view token);
+
+} // namespace touchstone
+
+namespace touchstone {
+
+// The value of token when it is a whole number written in decimal digits alone ("2", "0100").
+std::optional<std::size_t> readCount(std::u16string_view token);
+
+} // namespace touchstone

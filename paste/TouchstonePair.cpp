@@ -1,0 +1,49 @@
+#include "TouchstonePair.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace touchstone {
+
+namespace {
+
+// magnitude at angle degrees. The angle is reduced to the nearest multiple of 90 degrees and a
+// rest of at most 45 degrees, whose sine and cosine are rotated by exact quarter turns.
+Complesso polar(double magnitude, double degrees)
+{
+    const double turn = std::fmod(degrees, 360.0);
+    const double quarters = std::nearbyint(turn / 90.0);
+    const double rest = turn - 90.0 * quarters;
+    const double radians = rest * (std::numbers::pi / 180.0);
+    const double c = rest == 0.0 ? 1.0 : std::cos(radians);
+    const double s = rest == 0.0 ? 0.0 : std::sin(radians);
+    const long quarter = static_cast<long>(quarters) % 4;
+    // 0.0 - x rather than -x, so that an exact zero part stays +0.
+    switch ((quarter + 4) % 4) {
+    case 1:
+        return {0.0 - magnitude * s, magnitude * c};
+    case 2:
+        return {0.0 - magnitude * c, 0.0 - magnitude * s};
+    case 3:
+        return {magnitude * s, 0.0 - magnitude * c};
+    default:
+        return {magnitude * c, magnitude * s};
+    }
+}
+
+} // namespace
+
+Complesso fromPair(PairFormat format, double first, double second)
+{
+    switch (format) {
+    case PairFormat::DecibelAngle:
+        return polar(std::pow(10.0, first / 20.0), second);
+    case PairFormat::MagnitudeAngle:
+        return polar(first, second);
+    case PairFormat::RealImaginary:
+        break;
+    }
+    return {first, second};
+}
+
+} // namespace touchstone

@@ -1,0 +1,304 @@
+#include "TouchstoneReader.h"
+
+#include "TouchstoneConversion.h"
+#include "TouchstoneKeywords.h"
+#include "TouchstoneLabels.h"
+#include "TouchstoneMessages.h"
+#include "TouchstoneNumber.h"
+#include "TouchstoneOptions.h"
+#include "TouchstonePair.h"
+#include "TouchstoneText.h"
+
+#include <array>
+#include <optional>
+
+namespace touchstone {
+
+namespace {
+
+// A point is the frequency and four pairs. A point may run over several lines: its first line
+// holds the frequency and whole pairs (an odd count of numbers), each further line whole pairs.
+constexpr std::size_t pointSize = 9;
+
+// Where the reading is in the text.
+enum class Section {
+    Header,      // before the network data
+    Network,     // the network data
+    Noise,       // noise data, skipped
+    Information, // between [Begin Information] and [End Information], skipped
+    Done,        // after [End]
+};
+
+class Reader {
+public:
+    Reading run(std::u16string_view text);
+
+private:
+    bool line(const Line &line);
+    bool keyword(const KeywordLine &keyword, std::size_t number);
+    bool networkData(std::size_t number);
+    bool references(std::u16string_view words, std::size_t number);
+    bool data(std::u16string_view words, std::size_t number);
+    bool startPoint(std::u16string_view words, std::size_t count, std::size_t number);
+    bool finishPoint();
+    bool finish();
+    bool fail(Problem problem, std::size_t number, std::u16string_view detail = {},
+              std::u16string_view other = {});
+
+    Reading reading_{true, {}, {}};
+    Options options_;
+    bool haveOptions_ = false;
+    std::size_t optionsLine_ = 0;
+    bool version2_ = false;
+    bool havePorts_ = false;
+    std::optional<bool> order12_21_; // [Two-Port Data Order] 12_21, or 21_12
+    std::optional<std::size_t> frequencyCount_;
+    std::size_t frequencyCountLine_ = 0;
+    std::array<double, 2> references_{};
+    std::size_t referencesRead_ = 0;
+    std::size_t referenceLine_ = 0;
+    bool referencePending_ = false; // [Reference] continues on the next line
+    Section section_ = Section::Header;
+    Section beforeInformation_ = Section::Header;
+    std::array<double, pointSize> values_{};
+    std::size_t valuesRead_ = 0; // of the point in progress
+    std::size_t pointLine_ = 0;
+    std::u16string_view frequencyText_;
+    double lastFrequency_ = 0.0;   // of the last point read
+    std::u16string referenceText_; // the origins' common tail, made at the first point
+};
+
+Reading Reader::run(std::u16string_view text)
+{
+    LineWalk walk(text);
+    Line current;
+    while (walk.next(current)) {
+        if (!line(current))
+            return std::move(reading_);
+    }
+    finish();
+    return std::move(reading_);
+}
+
+bool Reader::fail(Problem problem, std::size_t number, std::u16string_view detail,
+                  std::u16string_view other)
+{
+    reading_.points.clear();
+    reading_.error = problemMessage(problem, number, detail, other);
+    return false;
+}
+
+bool Reader::line(const Line &line)
+{
+    const std::u16string_view text = trimmed(line.text);
+    if (text.empty() || section_ == Section::Done)
+        return true;
+    if (const auto found = readKeyword(text))
+        return keyword(*found, line.number);
+    if (section_ == Section::Information || section_ == Section::Noise)
+        return true;
+    if (text.front() == u'#') {
+        if (haveOptions_)
+            return true; // a later option line is ignored
+        OptionsReading read = readOptions(text, line.number);
+        if (!read.error.empty()) {
+            reading_.error = std::move(read.error);
+            return false;
+        }
+        options_ = read.options;
+        haveOptions_ = true;
+        optionsLine_ = line.number;
+        return true;
+    }
+    if (referencePending_)
+        return references(text, line.number);
+    return data(text, line.number);
+}
+
+bool Reader::keyword(const KeywordLine &keyword, std::size_t number)
+{
+    if (section_ == Section::Information) {
+        if (keyword.keyword == Keyword::EndInformation)
+            section_ = beforeInformation_;
+        return true;
+    }
+    if (referencePending_)
+        return fail(Problem::ReferenceCount, referenceLine_);
+    if (valuesRead_ > 0)
+        return fail(Problem::PointSize, pointLine_, decimal(valuesRead_));
+    switch (keyword.keyword) {
+    case Keyword::Version:
+        if (keyword.argument != u"2.0")
+            return fail(Problem::BadVersion, number, keyword.argument);
+        version2_ = true;
+        return true;
+    case Keyword::NumberOfPorts:
+        if (readCount(keyword.argument) != std::optional<std::size_t>(2))
+            return fail(Problem::NotTwoPorts, number, keyword.argument);
+        havePorts_ = true;
+        return true;
+    case Keyword::TwoPortDataOrder:
+        if (keyword.argument != u"12_21" && keyword.argument != u"21_12")
+            return fail(Problem::BadOrder, number, keyword.argument);
+        order12_21_ = keyword.argument == u"12_21";
+        return true;
+    case Keyword::NumberOfFrequencies:
+        frequencyCount_ = readCount(keyword.argument);
+        frequencyCountLine_ = number;
+        if (!frequencyCount_ || *frequencyCount_ == 0)
+            return fail(Problem::BadFrequencyCount, number, keyword.argument);
+        return true;
+    case Keyword::Reference:
+        referenceLine_ = number;
+        referencesRead_ = 0;
+        return references(keyword.argument, number);
+    case Keyword::MatrixFormat:
+        if (!equalsIgnoringCase(keyword.argument, "Full"))
+            return fail(Problem::MatrixFormat, number, keyword.argument);
+        return true;
+    case Keyword::MixedModeOrder:
+        return fail(Problem::MixedMode, number);
+    case Keyword::NetworkData:
+        return networkData(number);
+    case Keyword::NoiseData:
+        section_ = Section::Noise;
+        return true;
+    case Keyword::BeginInformation:
+        beforeInformation_ = section_;
+        section_ = Section::Information;
+        return true;
+    case Keyword::End:
+        section_ = Section::Done;
+        return true;
+    case Keyword::NumberOfNoiseFrequencies:
+    case Keyword::EndInformation:
+    case Keyword::Other:
+        break;
+    }
+    return true;
+}
+
+bool Reader::networkData(std::size_t number)
+{
+    if (!haveOptions_)
+        return fail(Problem::DataBeforeOptions, number);
+    if (version2_ && !havePorts_)
+        return fail(Problem::MissingPorts, number);
+    if (version2_ && !order12_21_)
+        return fail(Problem::MissingOrder, number);
+    section_ = Section::Network;
+    return true;
+}
+
+// Resistances of [Reference], from its own line or, while fewer than two, the lines after it.
+bool Reader::references(std::u16string_view words, std::size_t number)
+{
+    for (std::u16string_view word = nextWord(words); !word.empty(); word = nextWord(words)) {
+        if (referencesRead_ == references_.size())
+            return fail(Problem::ReferenceCount, referenceLine_);
+        const std::optional<double> resistance = readNumber(word);
+        if (!resistance || !(*resistance > 0.0))
+            return fail(Problem::BadReference, number, word);
+        references_[referencesRead_++] = *resistance;
+    }
+    referencePending_ = referencesRead_ < references_.size();
+    return true;
+}
+
+bool Reader::data(std::u16string_view words, std::size_t number)
+{
+    if (!haveOptions_)
+        return fail(Problem::DataBeforeOptions, number);
+    if (version2_ && section_ != Section::Network)
+        return fail(Problem::DataOutsideNetwork, number);
+    section_ = Section::Network;
+    std::size_t count = 0;
+    for (std::u16string_view rest = words; !nextWord(rest).empty();)
+        ++count;
+    if (valuesRead_ == 0)
+        return startPoint(words, count, number);
+    if (count % 2 == 1)
+        return fail(Problem::PointSize, pointLine_, decimal(valuesRead_));
+    if (valuesRead_ + count > pointSize)
+        return fail(Problem::PointSize, pointLine_, decimal(valuesRead_ + count));
+    for (std::u16string_view word = nextWord(words); !word.empty(); word = nextWord(words)) {
+        const std::optional<double> value = readNumber(word);
+        if (!value)
+            return fail(Problem::BadNumber, number, word);
+        values_[valuesRead_++] = *value;
+    }
+    return valuesRead_ < pointSize || finishPoint();
+}
+
+bool Reader::startPoint(std::u16string_view words, std::size_t count, std::size_t number)
+{
+    const std::u16string_view first = nextWord(words);
+    const std::optional<double> frequency = readNumber(first);
+    if (!frequency)
+        return fail(Problem::BadNumber, number, first);
+    // Version 1 noise data follow the network data from the first frequency that is not higher
+    // than the one before it.
+    if (!version2_ && !reading_.points.empty() && *frequency <= lastFrequency_) {
+        section_ = Section::Noise;
+        return true;
+    }
+    if (count % 2 == 0 || count > pointSize)
+        return fail(Problem::PointSize, number, decimal(count));
+    if (frequencyCount_ && reading_.points.size() == *frequencyCount_)
+        return fail(Problem::TooManyFrequencies, number, decimal(*frequencyCount_));
+    values_[0] = *frequency;
+    valuesRead_ = 1;
+    pointLine_ = number;
+    frequencyText_ = first;
+    return data(words, number);
+}
+
+bool Reader::finishPoint()
+{
+    std::array<Complesso, 4> pairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = fromPair(options_.format, values_[1 + 2 * i], values_[2 + 2 * i]);
+    const NetworkMatrix matrix = order12_21_.value_or(false)
+                                     ? NetworkMatrix{pairs[0], pairs[1], pairs[2], pairs[3]}
+                                     : NetworkMatrix{pairs[0], pairs[2], pairs[1], pairs[3]};
+    const bool perPort = referencesRead_ == references_.size();
+    const double r1 = perPort ? references_[0] : options_.reference;
+    const double r2 = perPort ? references_[1] : options_.reference;
+    const Scale scale = normalization(options_.parameter, version2_, r1, r2);
+    std::u16string frequency = frequencyLabel(frequencyText_, options_.unit);
+    const Conversion conversion = toImpedance(options_.parameter, matrix, scale);
+    if (!conversion.why.empty())
+        return fail(Problem::NoImpedance, pointLine_, frequency, conversion.why);
+    if (reading_.points.empty()) {
+        const bool normalized = !version2_ || options_.parameter == Parameter::S;
+        referenceText_ = referenceLabel(scale, normalized);
+    }
+    std::u16string origin = originLabel(options_.parameter, frequency, referenceText_);
+    reading_.points.push_back({std::move(frequency), conversion.z, std::move(origin)});
+    lastFrequency_ = values_[0];
+    valuesRead_ = 0;
+    return true;
+}
+
+bool Reader::finish()
+{
+    if (referencePending_)
+        return fail(Problem::ReferenceCount, referenceLine_);
+    if (valuesRead_ > 0)
+        return fail(Problem::PointSize, pointLine_, decimal(valuesRead_));
+    if (reading_.points.empty())
+        return fail(Problem::NoData, optionsLine_);
+    if (frequencyCount_ && reading_.points.size() < *frequencyCount_)
+        return fail(Problem::TooFewFrequencies, frequencyCountLine_, decimal(*frequencyCount_),
+                    decimal(reading_.points.size()));
+    return true;
+}
+
+} // namespace
+
+Reading readTwoPort(std::u16string_view text)
+{
+    return Reader().run(text);
+}
+
+} // namespace touchstone

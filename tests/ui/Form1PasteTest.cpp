@@ -1,0 +1,388 @@
+// What a paste does in the real window, through the real clipboard: the frequency chooser of
+// Touchstone data, the tooltips that say where filled values came from, undo and redo of fills
+// and "Azzera", and refused pastes that change nothing.
+#include "Form1.h"
+#include "Form1Controls.h"
+#include "FrequencyChooser.h"
+#include "MessageBoxCatcher.h"
+#include "PasteMessages.h"
+#include "Touchstone.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace form1controls;
+
+// Three frequencies of S data, in increasing order as version 1 asks: at 900 MHz all ports
+// matched (z = 50 on the diagonal), at 1000 MHz S11 = S22 = 0.5 (z = 50 * 1.5 / 0.5), at
+// 2000 MHz S11 = S22 = 0.75 (z = 50 * 1.75 / 0.25): all exact in binary.
+const QString threePoints = QStringLiteral("! three points\n# MHz S RI R 50\n"
+                                           "900 0 0 0 0 0 0 0 0\n"
+                                           "1000 0.5 0 0 0 0 0 0.5 0\n"
+                                           "2000 0.75 0 0 0 0 0 0.75 0\n");
+const QStringList z900{"50", "0", "0", "0", "0", "0", "50", "0"};
+const QStringList z1000{"150", "0", "0", "0", "0", "0", "150", "0"};
+const QStringList z2000{"350", "0", "0", "0", "0", "0", "350", "0"};
+const QStringList onePoint = z1000;
+const QString onePointText = QStringLiteral("# MHz S RI R 50\n1000 0.5 0 0 0 0 0 0.5 0\n");
+
+QString u16(const std::u16string &text)
+{
+    return QString::fromStdU16String(text);
+}
+
+} // namespace
+
+class Form1PasteTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_form;
+
+    template <typename W = QWidget> W *child(const QString &name) const
+    {
+        return form1controls::find<W>(*m_form, name);
+    }
+    QStringList texts(const QStringList &names) const
+    {
+        return form1controls::texts(*m_form, names);
+    }
+    QStringList toolTips() const
+    {
+        QStringList tips;
+        for (const QString &name : inputNames)
+            tips << child<QLineEdit>(name)->toolTip();
+        return tips;
+    }
+    void activate()
+    {
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    // Ctrl+V in the named field with text on the clipboard.
+    void paste(const QString &field, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        auto *edit = child<QLineEdit>(field);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    // Pastes text into Text1 and, once the frequency chooser is open, hands it to use, which
+    // must close it; fails when no chooser opened.
+    void pasteWithChooser(const QString &text, const std::function<void(FrequencyChooser *)> &use)
+    {
+        bool opened = false;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *chooser = qobject_cast<FrequencyChooser *>(QApplication::activeModalWidget());
+            if (!chooser || !chooser->isVisible())
+                return;
+            poll.stop();
+            opened = true;
+            use(chooser);
+            if (chooser->isVisible()) {
+                QTest::qFail("the chooser stayed open", __FILE__, __LINE__);
+                chooser->reject();
+            }
+        });
+        poll.start();
+        paste(QStringLiteral("Text1"), text);
+        QVERIFY2(opened, "no frequency chooser opened");
+    }
+    static QListView *listOf(FrequencyChooser *chooser)
+    {
+        return chooser->findChild<QListView *>(QStringLiteral("frequencies"));
+    }
+    // A double-click as a mouse gives it: press, release, then a press that is a double-click,
+    // and its release. (QTest::mouseDClick leaves the first release out.)
+    static void doubleClick(QWidget *widget, const QPoint &at)
+    {
+        const QPointF global = widget->mapToGlobal(QPointF(at));
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
+    }
+    void key(const QString &field, int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(child<QLineEdit>(field), Qt::Key(key), modifiers);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The offscreen platform warns at every message box that it cannot resize windows.
+        static QtMessageHandler next = nullptr;
+        next = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (!message.contains(QLatin1String("propagateSizeHints")))
+                    next(type, context, message);
+            });
+    }
+    void init()
+    {
+        m_form = std::make_unique<Form1>();
+        m_form->show();
+        activate();
+    }
+    // Every test leaves the screen as it found it: no window, box or chooser still open.
+    void cleanup()
+    {
+        m_form.reset();
+        QVERIFY2(shownWindows().isEmpty(), qPrintable(shownWindows().join(", ")));
+    }
+
+    void chooserPicksOrLeavesAlone_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addRow("Enter picks the first, which is current") << "Enter" << z900;
+        QTest::addRow("Down then Enter picks the second") << "Down Enter" << z1000;
+        QTest::addRow("End then Return picks the last") << "End Return" << z2000;
+        QTest::addRow("typing 20 finds 2000 MHz") << "type 20, Enter" << z2000;
+        QTest::addRow("typing 10 finds 1000 MHz, not 900") << "type 10, Enter" << z1000;
+        QTest::addRow("a double-click picks its item") << "double-click 1000" << z1000;
+        QTest::addRow("Inserisci picks the current") << "Down, Inserisci" << z1000;
+        QTest::addRow("Escape leaves the fields") << "Down Escape" << startTexts;
+        QTest::addRow("closing leaves the fields") << "close" << startTexts;
+        QTest::addRow("Annulla leaves the fields") << "Annulla" << startTexts;
+    }
+    void chooserPicksOrLeavesAlone()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, fields);
+        pasteWithChooser(threePoints, [&](FrequencyChooser *chooser) {
+            QListView *list = listOf(chooser);
+            QCOMPARE(QApplication::focusWidget(), list);
+            if (action.startsWith(u"Down"))
+                QTest::keyClick(list, Qt::Key_Down);
+            if (action.startsWith(u"End"))
+                QTest::keyClick(list, Qt::Key_End);
+            if (action.startsWith(u"type"))
+                QTest::keyClicks(list, action.mid(5, 2));
+            if (action.endsWith(u"Enter"))
+                QTest::keyClick(list, Qt::Key_Enter);
+            else if (action.endsWith(u"Return"))
+                QTest::keyClick(list, Qt::Key_Return);
+            else if (action.endsWith(u"Escape"))
+                QTest::keyClick(list, Qt::Key_Escape);
+            else if (action == u"close")
+                chooser->close();
+            else if (action.startsWith(u"double-click")) {
+                const QRect item = list->visualRect(list->model()->index(1, 0));
+                doubleClick(list->viewport(), item.center());
+            } else {
+                const QString button = action.endsWith(u"Inserisci")
+                                           ? u16(pastemessages::chooserAccept())
+                                           : u16(pastemessages::chooserCancel());
+                for (QPushButton *b : chooser->findChildren<QPushButton *>()) {
+                    if (b->text() == button)
+                        b->click();
+                }
+            }
+        });
+        QCOMPARE(texts(inputNames), fields);
+        activate(); // the platform gives the window back its focus after the box
+        QCOMPARE(QApplication::focusWidget(), child("Text1"));
+    }
+
+    void chooserSpeaksItalianAndNamesEachFrequency()
+    {
+        QStringList names;
+        QString title, prompt;
+        pasteWithChooser(threePoints, [&](FrequencyChooser *chooser) {
+            title = chooser->windowTitle();
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(listOf(chooser));
+            QVERIFY(list && list->tableInterface());
+            for (int row = 0; row < list->tableInterface()->rowCount(); ++row)
+                names << list->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
+            chooser->reject();
+        });
+        QCOMPARE(title, QStringLiteral("Scegli la frequenza"));
+        QCOMPARE(names, (QStringList{"900 MHz", "1000 MHz", "2000 MHz"}));
+    }
+
+    void chooserHasTheWindowsColours()
+    {
+        QPalette seen;
+        pasteWithChooser(threePoints, [&](FrequencyChooser *chooser) {
+            seen = chooser->palette();
+            chooser->reject();
+        });
+        QCOMPARE(seen.color(QPalette::Window), m_form->palette().color(QPalette::Window));
+        QCOMPARE(seen.color(QPalette::Base), m_form->palette().color(QPalette::Base));
+        QCOMPARE(seen.color(QPalette::Text), m_form->palette().color(QPalette::Text));
+    }
+
+    void aFillTellsWhereEachValueCameFrom()
+    {
+        const QStringList plain = toolTips();
+        paste(QStringLiteral("Text4"), onePointText);
+        QCOMPARE(texts(inputNames), onePoint);
+        const QStringList tips = toolTips();
+        QCOMPARE(tips[0], QStringLiteral("parte reale di z11, da S a 1000 MHz, R = 50 Ω"));
+        QCOMPARE(tips[5], QStringLiteral("parte immaginaria di z21, da S a 1000 MHz, R = 50 Ω"));
+        // An edit of one field ends its tooltip, and only its own.
+        QTest::keyClicks(child("Text2"), "5");
+        QStringList expected = tips;
+        expected[1] = plain[1];
+        QCOMPARE(toolTips(), expected);
+        // A fill of numbers, which come from nowhere in particular, ends the tooltips it covers.
+        paste(QStringLiteral("Text5"), QStringLiteral("1 2 3 4"));
+        for (int i = 4; i < 8; ++i)
+            expected[i] = plain[i];
+        QCOMPARE(toolTips(), expected);
+    }
+
+    // A paste that filled several fields and "Azzera" are undone at once, from any field.
+    void undoAndRedoOfSeveralFields_data()
+    {
+        QTest::addColumn<QString>("change"); // "paste" or "Azzera"
+        QTest::addColumn<QString>("field");  // where the keys are pressed
+        QTest::addColumn<int>("redoKey");
+        QTest::addColumn<int>("redoModifiers");
+        QTest::addColumn<QStringList>("after");
+        const QStringList eight{"9", "8", "7", "6", "5", "4", "3", "2"};
+        const QStringList part{"15", "2", "3", "5", "1", "2", "115", "-80"};
+        const int ctrl = int(Qt::ControlModifier);
+        const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::addRow("eight numbers, keys in Text5, Ctrl+Y")
+            << "paste 9 8 7 6 5 4 3 2"
+            << "Text5" << int(Qt::Key_Y) << ctrl << eight;
+        QTest::addRow("eight numbers, Ctrl+Shift+Z")
+            << "paste 9 8 7 6 5 4 3 2"
+            << "Text8" << int(Qt::Key_Z) << ctrlShift << eight;
+        QTest::addRow("part row, keys in a field it left alone")
+            << "paste 1 2"
+            << "Text1" << int(Qt::Key_Y) << ctrl << part;
+        QTest::addRow("Azzera, keys in Text3")
+            << "Azzera"
+            << "Text3" << int(Qt::Key_Y) << ctrl << QStringList(8, QString());
+        QTest::addRow("Azzera, Ctrl+Shift+Z in a result")
+            << "Azzera"
+            << "Label39" << int(Qt::Key_Z) << ctrlShift << QStringList(8, QString());
+    }
+    void undoAndRedoOfSeveralFields()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, field);
+        QFETCH(int, redoKey);
+        QFETCH(int, redoModifiers);
+        QFETCH(QStringList, after);
+        MessageBoxCatcher catcher;
+        child<QPushButton>("Command1")->click();
+        QCOMPARE(texts(resultNames), defaultResults);
+        if (change == u"Azzera")
+            child<QPushButton>("Command2")->click();
+        else
+            paste(QStringLiteral("Text5"), change.mid(6));
+        QCOMPARE(texts(inputNames), after);
+        child(field)->setFocus();
+        key(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames), startTexts);
+        QCOMPARE(texts(resultNames), defaultResults);
+        key(field, redoKey, Qt::KeyboardModifiers(redoModifiers));
+        QCOMPARE(texts(inputNames), after);
+        if (change == u"Azzera")
+            QCOMPARE(texts(resultNames), QStringList(4, QString()));
+        key(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames), startTexts);
+    }
+
+    // Typing keeps QLineEdit's own undo; the window's change comes after it, and never throws
+    // away an edit made since.
+    void aFieldsOwnUndoComesFirst()
+    {
+        paste(QStringLiteral("Text1"), QStringLiteral("1 2 3 4 5 6 7 8"));
+        const QStringList filled{"1", "2", "3", "4", "5", "6", "7", "8"};
+        QTest::keyClicks(child("Text2"), "9");
+        QCOMPARE(texts(inputNames)[1], QStringLiteral("29"));
+        // Text1 has no edit of its own, and undoing the fill would lose Text2's: nothing.
+        key(QStringLiteral("Text1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames)[1], QStringLiteral("29"));
+        QCOMPARE(texts(inputNames)[0], QStringLiteral("1"));
+        key(QStringLiteral("Text2"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames), filled);
+        key(QStringLiteral("Text2"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames), startTexts);
+        // Typing after the undo still undoes as QLineEdit does.
+        QTest::keyClicks(child("Text3"), "0");
+        key(QStringLiteral("Text3"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames), startTexts);
+        key(QStringLiteral("Text3"), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames)[2], QStringLiteral("30"));
+    }
+
+    void aRefusedPasteChangesNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("seven numbers from Text3")
+            << "Text3"
+            << "1 2 3 4 5 6 7" << u16(pastemessages::tooManyNumbers(7, 6));
+        QTest::addRow("two numbers in Text8") << "Text8"
+                                              << "1\t2" << u16(pastemessages::tooManyNumbers(2, 1));
+        QTest::addRow("5000 digits")
+            << "Text1" << QString(5000, QLatin1Char('7')) << u16(pastemessages::tooLong(5000));
+        QTest::addRow("Touchstone of one port")
+            << "Text1"
+            << "# GHz S RI R 50\n1 0 0\n"
+            << u16(touchstone::read(u"# GHz S RI R 50\n1 0 0\n").error);
+    }
+    void aRefusedPasteChangesNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        paste(QStringLiteral("Text2"), onePointText); // tooltips, and a change to undo
+        const QStringList before = texts(inputNames);
+        const QStringList tipsBefore = toolTips();
+        MessageBoxCatcher catcher;
+        paste(field, pasted);
+        QCOMPARE(catcher.texts(), QStringList{message});
+        QCOMPARE(catcher.seen.first().title, QStringLiteral("Moltrena"));
+        QCOMPARE(texts(inputNames), before);
+        QCOMPARE(toolTips(), tipsBefore);
+        activate();
+        // The change before it is still the one to undo.
+        key(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(texts(inputNames), startTexts);
+    }
+
+    // A field never holds more than 4096 characters, and a paste is never cut short to fit.
+    void aPasteThatWouldOverfillTheFieldIsRefused()
+    {
+        auto *text1 = child<QLineEdit>("Text1");
+        const QString almostFull(4090, QLatin1Char('1'));
+        paste(QStringLiteral("Text1"), almostFull);
+        QCOMPARE(text1->text(), QStringLiteral("15") + almostFull);
+        MessageBoxCatcher catcher;
+        text1->end(false);
+        paste(QStringLiteral("Text1"), QStringLiteral("12345"));
+        QCOMPARE(catcher.texts(), QStringList{u16(pastemessages::fieldWouldBeTooLong())});
+        QCOMPARE(text1->text(), QStringLiteral("15") + almostFull);
+        activate();
+        QTest::keyClicks(text1, "123456");
+        QCOMPARE(text1->text().size(), 4096);
+    }
+};
+
+QTEST_MAIN(Form1PasteTest)
+#include "Form1PasteTest.moc"
