@@ -4,7 +4,8 @@
 // calculation's test tables, on pastes and on random two-ports; the native build answers the same
 // cases (see CaseRunner.h); every answer must be identical.
 // Usage: node same-numbers.js <reference program> <moltrena-wasm.js> <moltrena-cases.js>
-//                             <calc-cases.jsonl> <random two-ports> [seed]
+//                             <random two-ports> <random pastes> <cases file>...
+// MOLTRENA_WEB_SEED=<n> runs other random cases.
 'use strict';
 
 const {spawn} = require('node:child_process');
@@ -152,14 +153,72 @@ function typed(x, random) {
     }
 }
 
+// Touchstone data of one to three frequencies, version 1, in one of the formats and parameter
+// kinds, with a random reference resistance.
+function randomTouchstone(random) {
+    const pick = list => list[Math.floor(random() * list.length)];
+    const format = pick(['RI', 'MA', 'DB']);
+    const kind = pick(['S', 'S', 'S', 'Z', 'Y', 'H', 'G']);
+    const reference = (1 + random() * 99).toPrecision(3);
+    let text = `# ${pick(['Hz', 'kHz', 'MHz', 'GHz'])} ${kind} ${format} R ${reference}\n`;
+    const points = 1 + Math.floor(random() * 3);
+    for (let p = 0; p < points; ++p) {
+        const numbers = [String(p + 1 + random()).slice(0, 6)];
+        for (let k = 0; k < 4; ++k) {
+            const size = kind === 'S' ? random() * 0.9 : Math.pow(10, random() * 4 - 2);
+            const angle = random() * 360 - 180;
+            if (format === 'RI')
+                numbers.push(typed(size * Math.cos(angle * Math.PI / 180), random),
+                             typed(size * Math.sin(angle * Math.PI / 180), random));
+            else
+                numbers.push(typed(format === 'DB' ? 20 * Math.log10(size) : size, random),
+                             typed(angle, random));
+        }
+        text += numbers.join(' ') + '\n';
+    }
+    return text;
+}
+
 // --- The comparison --------------------------------------------------------------------------
+
+// Touchstone data in magnitude-angle or decibel-angle form goes through sine, cosine and power,
+// which the native C library and the WebAssembly one compute each in its own way, within an ulp
+// or two but not always to the same bit. Their fills are held to 1e-12 (see near).
+const usesTranscendentals = line => {
+    const [kind, , text] = line.split(' ');
+    if (kind !== 'paste' || text === '-')
+        return false;
+    const decoded = String.fromCharCode(...text.match(/.{4}/g).map(u => parseInt(u, 16)));
+    return /^\s*#.*\b(ma|db)\b/im.test(decoded);
+};
+
+// Answers that differ only in numbers within 1e-12 of the largest number of the answer: the
+// conversion of a point to z-parameters subtracts and divides, so a part that comes out small
+// carries the rounding of the large ones.
+function near(native, wasm) {
+    const a = native.split(' ');
+    const b = wasm.split(' ');
+    if (a.length !== b.length)
+        return false;
+    const decode = h => String.fromCharCode(...(h.match(/.{4}/g) || []).map(u => parseInt(u, 16)));
+    const values = a.map(word => Math.abs(Number(decode(word)))).filter(Number.isFinite);
+    const largest = Math.max(0, ...values);
+    return a.every((word, i) => {
+        if (word === b[i])
+            return true;
+        const x = Number(decode(word));
+        const y = Number(decode(b[i]));
+        return Number.isFinite(x) && Number.isFinite(y) && Math.abs(x - y) <= 1e-12 * largest;
+    });
+}
 
 function describe(line) {
     const [kind, ...words] = line.split(' ');
     const decoded = words.map(w => {
         if (w === '-')
             return '""';
-        if ((kind === 'command' || kind === 'read') && w.length % 4 === 0)
+        if ((kind === 'command' || kind === 'read' || kind === 'paste') && w.length % 4 === 0 &&
+            w.length > 1)
             return JSON.stringify(
                 String.fromCharCode(...(w.match(/.{4}/g) || []).map(u => parseInt(u, 16))));
         return w;
@@ -168,17 +227,19 @@ function describe(line) {
 }
 
 async function main() {
-    const [program, pageModule, casesModule, casesFile, randomCount, seedText] =
+    const [program, pageModule, casesModule, randomCount, pasteCount, ...casesFiles] =
         process.argv.slice(2);
-    const seed = Number(seedText || 20261222);
-    const cases = fs.readFileSync(casesFile, 'utf8')
-                      .split('\n')
-                      .filter(line => line.trim() !== '' && !line.startsWith('#'))
-                      .map(line => JSON.parse(line));
+    const seed = Number(process.env.MOLTRENA_WEB_SEED || 20261222);
+    const cases = casesFiles.flatMap(file => fs.readFileSync(file, 'utf8')
+                                                 .split('\n')
+                                                 .filter(line => line.trim() !== '' && !line.startsWith('#'))
+                                                 .map(line => JSON.parse(line)));
     const lines = cases.map(caseLine);
+    const random = generator(seed);
+    for (let i = 0; i < Number(pasteCount); ++i)
+        lines.push(caseLine(['paste', Math.floor(random() * 8), randomTouchstone(random)]));
     const tableCount = lines.length;
 
-    const random = generator(seed);
     const randomFirst = lines.length;
     for (let i = 0; i < Number(randomCount); ++i) {
         const z = randomTwoPort(random);
@@ -201,9 +262,15 @@ async function main() {
     ]);
 
     let differences = 0;
+    let nearOnes = 0;
     lines.forEach((line, i) => {
         if (native[i] === wasm[i] && native[i] !== '?' && native[i] !== undefined)
             return;
+        if (native[i] !== undefined && wasm[i] !== undefined && usesTranscendentals(line) &&
+            near(native[i], wasm[i])) {
+            ++nearOnes;
+            return;
+        }
         if (++differences <= 10)
             console.log(`DIFFERENT: ${describe(line)}\n  native: ${native[i]}\n  wasm:   ${wasm[i]}`);
     });
@@ -213,9 +280,10 @@ async function main() {
     for (let i = randomFirst + 1; i < lines.length; i += 2)
         matched += native[i].endsWith(' 1') ? 1 : 0;
     const randomPorts = (lines.length - randomFirst) / 2;
-    console.log(`${tableCount} table cases and ${randomPorts} random two-ports (seed ${seed}, ` +
+    console.log(`${tableCount} table cases and pastes and ${randomPorts} random two-ports (seed ${seed}, ` +
                 `${matched} with a conjugate match, ${randomPorts - matched} without): ` +
-                `${lines.length - differences} of ${lines.length} answers identical`);
+                `${lines.length - differences - nearOnes} of ${lines.length} answers identical, ` +
+                `${nearOnes} pastes of magnitude-angle or decibel-angle data within 1e-12`);
     if (randomPorts > 0 && (matched < randomPorts / 4 || randomPorts - matched < randomPorts / 4)) {
         console.log('too few random two-ports of one kind');
         process.exitCode = 1;
