@@ -26,8 +26,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <string>
 #include <string_view>
+#include <utility>
 #endif
 
 namespace conversione {
@@ -73,53 +73,77 @@ inline bool cifra(char c)
     return c >= '0' && c <= '9';
 }
 
-// Writes text into [first, last), or value_too_large with last when it does not fit.
-inline std::to_chars_result copia(char *first, char *last, std::string_view testo)
+// Writes what {fmt} makes of formato into [first, last), with no allocation; value_too_large
+// with last when it does not fit.
+template <typename... T>
+std::to_chars_result scrivi(char *first, char *last, fmt::format_string<T...> formato,
+                            T &&...argomenti)
 {
-    if (testo.size() > static_cast<std::size_t>(last - first))
+    const std::size_t spazio = static_cast<std::size_t>(last - first);
+    const auto scritto = fmt::format_to_n(first, spazio, formato, std::forward<T>(argomenti)...);
+    if (scritto.size > spazio)
         return {last, std::errc::value_too_large};
-    for (const char c : testo)
-        *first++ = c;
-    return {first, std::errc()};
+    return {scritto.out, std::errc()};
 }
 
 // The shortest significant digits of a finite double (no sign, no leading or trailing zeros,
 // at least one digit) and the decimal exponent of the first, read from {fmt}'s shortest text.
 struct Decimale {
-    std::string cifre;
+    char cifre[24];
+    int n = 0;
     int esponente = 0;
 };
 
 inline Decimale piuCorto(double modulo)
 {
-    const std::string testo = fmt::format("{}", modulo);
-    const std::size_t e = testo.find('e');
-    const std::string_view mantissa = std::string_view(testo).substr(0, e);
+    char testo[32];
+    const char *const fine = scrivi(testo, testo + sizeof testo, "{}", modulo).ptr;
     Decimale d;
     int cifreIntere = 0;
     bool punto = false;
-    for (const char c : mantissa) {
-        if (c == '.')
+    const char *c = testo;
+    for (; c != fine && *c != 'e'; ++c) {
+        if (*c == '.') {
             punto = true;
-        else if (cifra(c)) {
-            d.cifre += c;
+        } else if (d.n > 0 || *c != '0') {
+            d.cifre[d.n++] = *c;
             cifreIntere += punto ? 0 : 1;
+        } else if (punto) {
+            --cifreIntere; // a zero after the point and before the first significant digit
         }
     }
-    if (e != std::string::npos)
-        std::from_chars(testo.data() + e + (testo[e + 1] == '+' ? 2 : 1),
-                        testo.data() + testo.size(), d.esponente);
+    if (c != fine)
+        std::from_chars(c + (c[1] == '+' ? 2 : 1), fine, d.esponente);
+    while (d.n > 1 && d.cifre[d.n - 1] == '0')
+        --d.n;
+    if (d.n == 0) {
+        d.cifre[d.n++] = '0';
+        return d;
+    }
     d.esponente += cifreIntere - 1;
-    std::size_t zeri = 0;
-    while (zeri + 1 < d.cifre.size() && d.cifre[zeri] == '0')
-        ++zeri;
-    d.cifre.erase(0, zeri);
-    d.esponente -= static_cast<int>(zeri);
-    while (d.cifre.size() > 1 && d.cifre.back() == '0')
-        d.cifre.pop_back();
-    if (d.cifre == "0")
-        d.esponente = 0;
     return d;
+}
+
+// The fixed form of d's digits: each digit in its place, zeros up to the point where the digits
+// end before it, "0." and zeros before them where they begin after it.
+inline std::to_chars_result fissa(char *first, char *last, const Decimale &d, bool negativo)
+{
+    char testo[40];
+    std::size_t n = 0;
+    if (negativo)
+        testo[n++] = '-';
+    if (d.esponente < 0) {
+        testo[n++] = '0';
+        testo[n++] = '.';
+        for (int i = -1; i > d.esponente; --i)
+            testo[n++] = '0';
+    }
+    for (int i = 0; i < d.n || i <= d.esponente; ++i) {
+        if (i == d.esponente + 1 && d.esponente >= 0)
+            testo[n++] = '.';
+        testo[n++] = i < d.n ? d.cifre[i] : '0';
+    }
+    return scrivi(first, last, "{}", std::string_view(testo, n));
 }
 
 } // namespace dettaglio
@@ -145,28 +169,38 @@ inline std::from_chars_result from_chars(const char *first, const char *last, do
 inline std::to_chars_result to_chars(char *first, char *last, double valore)
 {
     if (!std::isfinite(valore))
-        return dettaglio::copia(first, last, fmt::format("{}", valore));
+        return dettaglio::scrivi(first, last, "{}", valore);
     const dettaglio::Decimale d = dettaglio::piuCorto(std::fabs(valore));
-    const int n = static_cast<int>(d.cifre.size());
-    const int segno = std::signbit(valore) ? 1 : 0;
-    std::string scientifico(segno ? "-" : "");
-    scientifico += d.cifre.front();
-    if (n > 1) {
-        scientifico += '.';
-        scientifico.append(d.cifre, 1);
+    char scientifico[40];
+    std::size_t lunghezza = 0;
+    if (std::signbit(valore))
+        scientifico[lunghezza++] = '-';
+    scientifico[lunghezza++] = d.cifre[0];
+    if (d.n > 1) {
+        scientifico[lunghezza++] = '.';
+        for (int i = 1; i < d.n; ++i)
+            scientifico[lunghezza++] = d.cifre[i];
     }
-    scientifico += fmt::format("e{}{:02}", d.esponente < 0 ? '-' : '+', std::abs(d.esponente));
-    const int decimali = n - 1 - d.esponente > 0 ? n - 1 - d.esponente : 0;
-    const int lunghezzaFissa =
-        segno + (d.esponente >= 0 ? d.esponente + 1 : 1) + (decimali > 0 ? 1 + decimali : 0);
-    if (static_cast<std::size_t>(lunghezzaFissa) <= scientifico.size())
-        return dettaglio::copia(first, last, fmt::format("{:.{}f}", valore, decimali));
-    return dettaglio::copia(first, last, scientifico);
+    lunghezza = static_cast<std::size_t>(
+        dettaglio::scrivi(scientifico + lunghezza, scientifico + sizeof scientifico, "e{}{:02}",
+                          d.esponente < 0 ? '-' : '+', std::abs(d.esponente))
+            .ptr -
+        scientifico);
+    const int decimali = d.n - 1 - d.esponente > 0 ? d.n - 1 - d.esponente : 0;
+    const int lunghezzaFissa = (std::signbit(valore) ? 1 : 0) +
+                               (d.esponente >= 0 ? d.esponente + 1 : 1) +
+                               (decimali > 0 ? 1 + decimali : 0);
+    if (static_cast<std::size_t>(lunghezzaFissa) > lunghezza)
+        return dettaglio::scrivi(first, last, "{}", std::string_view(scientifico, lunghezza));
+    // Beyond 2^53 a whole number's exact digits are not its shortest digits and zeros.
+    if (d.esponente >= d.n && std::fabs(valore) >= 0x1p53)
+        return dettaglio::scrivi(first, last, "{:.0f}", valore);
+    return dettaglio::fissa(first, last, d, std::signbit(valore));
 }
 
 inline std::to_chars_result to_chars_scientific(char *first, char *last, double valore, int cifre)
 {
-    return dettaglio::copia(first, last, fmt::format("{:.{}e}", valore, cifre));
+    return dettaglio::scrivi(first, last, "{:.{}e}", valore, cifre);
 }
 
 #endif

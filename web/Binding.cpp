@@ -17,11 +17,14 @@
 namespace {
 
 // clang-format off
-EM_JS(int, formTextLength, (int field), { return Module["form"].text(field).length; });
-EM_JS(void, formTextCopy, (int field, char16_t *out), {
+// Copies field's text into out when it has room for it, and gives its length either way.
+EM_JS(int, formText, (int field, char16_t *out, int room), {
     const text = Module["form"].text(field);
-    for (let i = 0; i < text.length; ++i)
-        HEAPU16[(out >> 1) + i] = text.charCodeAt(i);
+    if (text.length <= room) {
+        for (let i = 0; i < text.length; ++i)
+            HEAPU16[(out >> 1) + i] = text.charCodeAt(i);
+    }
+    return text.length;
 });
 EM_JS(int, formPastedLength, (), { return Module["form"].pasted().length; });
 EM_JS(void, formPastedCopy, (char16_t *out), {
@@ -31,9 +34,14 @@ EM_JS(void, formPastedCopy, (char16_t *out), {
 });
 EM_JS(void, formCall, (int what, int field, const char16_t *text, int length), {
     let s = "";
-    for (let i = 0; i < length; i += 4096)
-        s += String.fromCharCode.apply(
-            null, HEAPU16.subarray((text >> 1) + i, (text >> 1) + Math.min(length, i + 4096)));
+    const at = text >> 1;
+    if (length < 64) {
+        for (let i = 0; i < length; ++i)
+            s += String.fromCharCode(HEAPU16[at + i]);
+    } else {
+        for (let i = 0; i < length; i += 4096)
+            s += String.fromCharCode.apply(null, HEAPU16.subarray(at + i, at + Math.min(length, i + 4096)));
+    }
     const form = Module["form"];
     switch (what) {
     case 0: form.setCaption(field, s); break;
@@ -57,8 +65,13 @@ class PageForm final : public Form1Access {
 public:
     std::u16string text(InputField field) const override
     {
-        std::u16string text(static_cast<std::size_t>(formTextLength(index(field))), u'\0');
-        formTextCopy(index(field), text.data());
+        std::u16string text(32, u'\0');
+        int length = formText(index(field), text.data(), static_cast<int>(text.size()));
+        if (static_cast<std::size_t>(length) > text.size()) {
+            text.resize(static_cast<std::size_t>(length));
+            length = formText(index(field), text.data(), length);
+        }
+        text.resize(static_cast<std::size_t>(length));
         return text;
     }
     void setCaption(ResultField field, const std::u16string &caption) override

@@ -200,19 +200,40 @@ std::string paste(const std::vector<std::string_view> &w)
     return "?";
 }
 
+// A window that keeps what the command gives it, as the desktop window's fields do, and no more.
+class KeepingForm final : public Form1Access {
+public:
+    std::array<std::u16string, 8> texts;
+    std::array<std::u16string, 4> captions, fullValues;
+    std::u16string message;
+
+    std::u16string text(InputField field) const override
+    {
+        return texts[static_cast<std::size_t>(field)];
+    }
+    void setCaption(ResultField field, const std::u16string &caption) override
+    {
+        captions[static_cast<std::size_t>(field)] = caption;
+    }
+    void setFullValue(ResultField field, const std::u16string &text) override
+    {
+        fullValues[static_cast<std::size_t>(field)] = text;
+    }
+    void focusField(InputField) override {}
+    void showMessage(const std::u16string &text) override { message = text; }
+};
+
 // The mean time of one run of "Calcola" on eight texts, in nanoseconds, over n runs.
 std::string time(const std::vector<std::string_view> &w)
 {
-    RecordingForm form;
+    KeepingForm form;
     const std::size_t n = w.size() > 1 ? static_cast<std::size_t>(hexNumber(w[1])) : 1;
     for (std::size_t i = 0; i < form.texts.size() && i + 2 < w.size(); ++i)
         form.texts[i] = text(w[i + 2]);
     eseguiCalcola(form); // once before the clock, as a user's second click would
     const auto start = std::chrono::steady_clock::now();
-    for (std::size_t i = 0; i < n; ++i) {
-        form.record.clear();
+    for (std::size_t i = 0; i < n; ++i)
         eseguiCalcola(form);
-    }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     return decimal(static_cast<std::size_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() /
