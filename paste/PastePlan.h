@@ -31,7 +31,15 @@ struct PastePlan {
     std::u16string message;
 };
 
-// The plan for pasted, with the focus in field focused (0..7).
+// The plan for pasted, with the focus in field focused (0..7). Invisible format characters are
+// dropped first (see InvisibleCharacters.h). Touchstone data (up to
+// pastelimits::longestTouchstoneText) give one point's Fill with origins, a ChooseFrequency, or
+// the reader's message. Any other text is trimmed of white space (no-break spaces included) and
+// refused when longer than pastelimits::longestFieldText; then its cells (RowCells.h), decimal
+// commas turned into "." (DecimalComma.h), decide: one number goes IntoFocused; eight numbers
+// Fill Text1..Text8; two to seven Fill from the focused field when they fit; more than fit are
+// refused, saying how many arrived and how many fields are left. A text that is not all numbers,
+// or a row with an empty cell, goes IntoFocused as it is. Every message is in PasteMessages.h.
 PastePlan planPaste(std::u16string_view pasted, std::size_t focused);
 
 // All eight fields from one Touchstone point: z11, z12, z21, z22, each real part then imaginary,

@@ -72,21 +72,21 @@ Normalized normalized(Parameter parameter, const NetworkMatrix &values)
     return {{values.n11, values.n12, values.n21, values.n22}};
 }
 
-std::u16string_view singular(Parameter parameter)
+Obstacle singular(Parameter parameter)
 {
     switch (parameter) {
     case Parameter::S:
-        return u"I − S è singolare";
+        return Obstacle::SingularS;
     case Parameter::Y:
-        return u"la matrice Y è singolare";
+        return Obstacle::SingularY;
     case Parameter::H:
-        return u"H22 è zero";
+        return Obstacle::ZeroH22;
     case Parameter::G:
-        return u"G11 è zero";
+        return Obstacle::ZeroG11;
     case Parameter::Z:
         break;
     }
-    return u"la matrice non è finita";
+    return Obstacle::NotFinite;
 }
 
 // a with a negative zero part made +0 (x + 0.0 changes nothing else), so that no field shows "-0".
@@ -119,8 +119,8 @@ Conversion toImpedance(Parameter parameter, const NetworkMatrix &values, Scale s
         unsignedZeros(scaled(n.z.z11, scale.r1)), unsignedZeros(scaled(n.z.z12, mutual)),
         unsignedZeros(scaled(n.z.z21, mutual)), unsignedZeros(scaled(n.z.z22, scale.r2))};
     if (!finite(z))
-        return {{}, u"i suoi parametri z non sono numeri finiti"};
-    return {z, {}};
+        return {{}, Obstacle::NotFinite};
+    return {z, Obstacle::None};
 }
 
 } // namespace touchstone

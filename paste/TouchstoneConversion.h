@@ -3,8 +3,6 @@
 #include "Complesso.h"
 #include "ParametriZ.h"
 
-#include <string_view>
-
 // The network parameters of one Touchstone point of a two-port, turned into z-parameters in ohms.
 //
 // How the Touchstone format documents ("Touchstone File Format Specification" rev. 1.1, and
@@ -59,9 +57,19 @@ struct Scale {
 // resistances r1 and r2 (in version 1 both the option line's R).
 Scale normalization(Parameter parameter, bool version2, double r1, double r2);
 
+// Why a point has no z-parameters.
+enum class Obstacle {
+    None,
+    SingularS, // I - S is singular
+    SingularY, // Y is singular
+    ZeroH22,   // H22 is zero
+    ZeroG11,   // G11 is zero
+    NotFinite, // the z-parameters overflow a double
+};
+
 struct Conversion {
-    ParametriZ z;            // in ohms, when why is empty
-    std::u16string_view why; // otherwise why the point has no z-parameters, in Italian
+    ParametriZ z; // in ohms, when obstacle is None
+    Obstacle obstacle = Obstacle::None;
 };
 
 Conversion toImpedance(Parameter parameter, const NetworkMatrix &values, Scale scale);

@@ -10,7 +10,7 @@ namespace touchstone {
 namespace {
 
 // One row per problem; "%1" stands for the detail and "%2" for the other detail.
-constexpr std::array<std::pair<Problem, std::u16string_view>, 21> texts{{
+constexpr std::array<std::pair<Problem, std::u16string_view>, 26> texts{{
     {Problem::UnknownOption,
      u"nella riga delle opzioni «%1» non è un'unità di frequenza (Hz, kHz, MHz, GHz), un tipo di "
      u"parametri (S, Y, Z, H, G), un formato (DB, MA, RI) né «R»."},
@@ -30,6 +30,9 @@ constexpr std::array<std::pair<Problem, std::u16string_view>, 21> texts{{
      u"il punto che comincia su questa riga ha %1 numeri, ma quello di un quadripolo ne ha 9 (la "
      u"frequenza e quattro coppie di valori): sono forse dati di una porta sola o di più di due "
      u"porte?"},
+    {Problem::FrequencyOrder,
+     u"la frequenza non è più alta di quella del punto prima, come vogliono i dati di rete, e "
+     u"la riga non è di dati di rumore (che hanno 5 numeri)."},
     {Problem::BadVersion,
      u"la versione «%1» non si può leggere: si leggono i file di versione 1 e 2.0."},
     {Problem::NotTwoPorts,
@@ -53,10 +56,16 @@ constexpr std::array<std::pair<Problem, std::u16string_view>, 21> texts{{
      u"i dati in modo misto ([Mixed-Mode Order]) non si possono leggere: servono parametri delle "
      u"singole porte."},
     {Problem::NoData, u"dopo la riga delle opzioni non ci sono dati di rete."},
-    {Problem::NoImpedance, u"a %1 la rete non ha parametri z, perché %2."},
+    {Problem::SingularS, u"a %1 la rete non ha parametri z, perché I − S è singolare."},
+    {Problem::SingularY, u"a %1 la rete non ha parametri z, perché la matrice Y è singolare."},
+    {Problem::ZeroH22, u"a %1 la rete non ha parametri z, perché H22 è zero."},
+    {Problem::ZeroG11, u"a %1 la rete non ha parametri z, perché G11 è zero."},
+    {Problem::NotFinite,
+     u"a %1 i parametri z della rete sarebbero più grandi di ogni numero rappresentabile."},
 }};
 
-// A word of the pasted text as a message shows it: at most 32 characters, then "…".
+// A word of the pasted text (the first detail) as a message shows it: at most 32 characters, then
+// "…".
 std::u16string shown(std::u16string_view word)
 {
     constexpr std::size_t longest = 32;
@@ -72,7 +81,7 @@ std::u16string filledIn(std::u16string_view pattern, std::u16string_view detail,
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == u'%' && i + 1 < pattern.size() &&
             (pattern[i + 1] == u'1' || pattern[i + 1] == u'2')) {
-            text += shown(pattern[i + 1] == u'1' ? detail : other);
+            text += pattern[i + 1] == u'1' ? shown(detail) : std::u16string(other);
             ++i;
         } else {
             text += pattern[i];

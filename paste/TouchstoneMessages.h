@@ -18,6 +18,7 @@ enum class Problem {
     DataOutsideNetwork, // version 2.0: a data line before [Network Data]
     BadNumber,          // detail: the word that is no number
     PointSize,          // detail: the count of numbers the point has
+    FrequencyOrder,     // version 1: a whole point whose frequency is not above the last one
     BadVersion,         // detail: the argument of [Version]
     NotTwoPorts,        // detail: the argument of [Number of Ports]
     MissingPorts,       // version 2.0: [Network Data] without [Number of Ports] before it
@@ -30,7 +31,11 @@ enum class Problem {
     MatrixFormat,       // detail: the argument of [Matrix Format]
     MixedMode,          // [Mixed-Mode Order]
     NoData,             // an option line and no network data
-    NoImpedance,        // detail: the frequency; other: why (e.g. "I − S è singolare")
+    SingularS,          // detail: the frequency of a point whose I - S is singular
+    SingularY,          // detail: the frequency of a point whose Y is singular
+    ZeroH22,            // detail: the frequency of an H point with H22 = 0
+    ZeroG11,            // detail: the frequency of a G point with G11 = 0
+    NotFinite,          // detail: the frequency of a point whose z-parameters overflow
 };
 
 // The sentence for problem on line, with detail and other put in.

@@ -19,6 +19,9 @@ namespace {
 // A point is the frequency and four pairs. A point may run over several lines: its first line
 // holds the frequency and whole pairs (an odd count of numbers), each further line whole pairs.
 constexpr std::size_t pointSize = 9;
+// A line of noise data: frequency, minimum noise figure, the optimum reflection coefficient's
+// magnitude and angle, effective noise resistance.
+constexpr std::size_t noiseSize = 5;
 
 // Where the reading is in the text.
 enum class Section {
@@ -28,6 +31,24 @@ enum class Section {
     Information, // between [Begin Information] and [End Information], skipped
     Done,        // after [End]
 };
+
+Problem obstacleProblem(Obstacle obstacle)
+{
+    switch (obstacle) {
+    case Obstacle::SingularS:
+        return Problem::SingularS;
+    case Obstacle::SingularY:
+        return Problem::SingularY;
+    case Obstacle::ZeroH22:
+        return Problem::ZeroH22;
+    case Obstacle::ZeroG11:
+        return Problem::ZeroG11;
+    case Obstacle::NotFinite:
+    case Obstacle::None:
+        break;
+    }
+    return Problem::NotFinite;
+}
 
 class Reader {
 public:
@@ -237,8 +258,12 @@ bool Reader::startPoint(std::u16string_view words, std::size_t count, std::size_
     if (!frequency)
         return fail(Problem::BadNumber, number, first);
     // Version 1 noise data follow the network data from the first frequency that is not higher
-    // than the one before it.
+    // than the one before it; each of their lines holds five numbers.
     if (!version2_ && !reading_.points.empty() && *frequency <= lastFrequency_) {
+        if (count == pointSize)
+            return fail(Problem::FrequencyOrder, number);
+        if (count != noiseSize)
+            return fail(Problem::PointSize, number, decimal(count));
         section_ = Section::Noise;
         return true;
     }
@@ -250,7 +275,7 @@ bool Reader::startPoint(std::u16string_view words, std::size_t count, std::size_
     valuesRead_ = 1;
     pointLine_ = number;
     frequencyText_ = first;
-    return data(words, number);
+    return data(words, number); // the rest of the line, as the point's first continuation
 }
 
 bool Reader::finishPoint()
@@ -267,8 +292,8 @@ bool Reader::finishPoint()
     const Scale scale = normalization(options_.parameter, version2_, r1, r2);
     std::u16string frequency = frequencyLabel(frequencyText_, options_.unit);
     const Conversion conversion = toImpedance(options_.parameter, matrix, scale);
-    if (!conversion.why.empty())
-        return fail(Problem::NoImpedance, pointLine_, frequency, conversion.why);
+    if (conversion.obstacle != Obstacle::None)
+        return fail(obstacleProblem(conversion.obstacle), pointLine_, frequency);
     if (reading_.points.empty()) {
         const bool normalized = !version2_ || options_.parameter == Parameter::S;
         referenceText_ = referenceLabel(scale, normalized);

@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 #include <algorithm>
@@ -79,7 +81,7 @@ Form1Interaction::Form1Interaction(QWidget &window, const Controls &controls,
     for (std::size_t i = 0; i < m_controls.inputs.size(); ++i) {
         QLineEdit *input = m_controls.inputs[i];
         input->installEventFilter(this);
-        new OwnUndoBound(*input, input->maxLength());
+        m_undoBounds[i] = new OwnUndoBound(*input, input->maxLength());
         m_plainToolTips[i] = input->toolTip();
         // An edit ends what a fill's tooltip said about the field's value.
         connect(input, &QLineEdit::textEdited, this,
@@ -179,6 +181,8 @@ bool Form1Interaction::inputEvent(QLineEdit *input, QEvent *event)
     case QEvent::ContextMenu:
         showInputMenu(input, static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
+    case QEvent::Drop:
+        return drop(input, static_cast<QDropEvent *>(event));
     default:
         return false;
     }
@@ -220,7 +224,31 @@ std::size_t Form1Interaction::indexOf(const QLineEdit *input) const
 void Form1Interaction::paste(QLineEdit *input, QClipboard::Mode mode)
 {
     const QString pasted = QApplication::clipboard()->text(mode);
-    const PastePlan plan = planPaste(u16View(pasted), indexOf(input));
+    answer(input, planPaste(u16View(pasted), indexOf(input)));
+}
+
+// A text dropped from elsewhere goes the way of a paste, at the place where it is dropped. A move
+// within the field itself, and a text that the field takes as it comes, are QLineEdit's own.
+bool Form1Interaction::drop(QLineEdit *input, QDropEvent *event)
+{
+    if (!event->mimeData()->hasText() || event->source() == input)
+        return false;
+    const QString text = event->mimeData()->text();
+    const PastePlan plan = planPaste(u16View(text), indexOf(input));
+    if (plan.kind == PastePlan::Kind::IntoFocused) {
+        const bool fits = input->text().size() + text.size() <= input->maxLength();
+        if (fits && u16View(text) == plan.intoFocused)
+            return false;
+        input->deselect();
+        input->setCursorPosition(input->cursorPositionAt(event->position().toPoint()));
+    }
+    event->acceptProposedAction();
+    answer(input, plan);
+    return true;
+}
+
+void Form1Interaction::answer(QLineEdit *input, const PastePlan &plan)
+{
     switch (plan.kind) {
     case PastePlan::Kind::IntoFocused:
         insertIntoFocused(input, plan.intoFocused);
@@ -246,8 +274,10 @@ void Form1Interaction::insertIntoFocused(QLineEdit *input, const std::u16string 
         m_showMessage(pastemessages::fieldWouldBeTooLong());
         return;
     }
-    if (!text.empty() || input->hasSelectedText())
+    if (!text.empty() || input->hasSelectedText()) {
+        m_undoBounds[indexOf(input)]->beforePaste(int(length));
         input->insert(fromU16(text));
+    }
 }
 
 void Form1Interaction::fill(const FieldFill &fill)

@@ -11,13 +11,16 @@
 #include <functional>
 #include <string>
 
+class OwnUndoBound;
+class QDropEvent;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 // The main window's keyboard, mouse and clipboard rules, in one place. Enter or Return runs
 // "Calcola" from an input field and presses a focused button. A paste into an input field
-// (keys, context menu or middle button) asks planPaste what it means and shows the answer: a
+// (keys, context menu, middle button, or a text dropped from elsewhere) asks planPaste what it
+// means and shows the answer: a
 // text for the focused field, a fill of several fields (each filled field's tooltip then says
 // where a Touchstone value came from, until the field is edited), the frequency chooser, or the
 // refusal's message in the window's message box, with nothing changed. A field holds at most
@@ -55,6 +58,8 @@ private:
     bool inputEvent(QLineEdit *input, QEvent *event);
     bool resultEvent(QLineEdit *result, QEvent *event);
     void paste(QLineEdit *input, QClipboard::Mode mode);
+    bool drop(QLineEdit *input, QDropEvent *event);
+    void answer(QLineEdit *input, const PastePlan &plan);
     void pasteFromClipboard(QLineEdit *input);
     void insertIntoFocused(QLineEdit *input, const std::u16string &text);
     void fill(const FieldFill &fill);
@@ -70,4 +75,5 @@ private:
     ShowMessage m_showMessage;
     FieldHistory m_history;
     std::array<QString, form1layout::inputFieldCount> m_plainToolTips; // before any fill
+    std::array<OwnUndoBound *, form1layout::inputFieldCount> m_undoBounds{};
 };

@@ -6,7 +6,7 @@
 OwnUndoBound::OwnUndoBound(QLineEdit &field, int longestText)
     : QObject(&field)
     , m_field(field)
-    , m_budget(2LL * longestText + 64)
+    , m_budget(longestText + 64LL)
 {
     connect(&field, &QLineEdit::textEdited, this, &OwnUndoBound::counted);
 }
@@ -18,6 +18,12 @@ void OwnUndoBound::counted(const QString &text)
         m_pending = true;
         QTimer::singleShot(0, this, &OwnUndoBound::startAfresh);
     }
+}
+
+void OwnUndoBound::beforePaste(int resultingLength)
+{
+    if (m_count + resultingLength + 2 > m_budget)
+        startAfresh();
 }
 
 // Setting the text, even the same text, clears QLineEdit's history; it is no edit of the user's.

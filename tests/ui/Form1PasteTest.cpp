@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Form1Controls.h"
 #include "FrequencyChooser.h"
+#include "LeggiValore.h"
 #include "MessageBoxCatcher.h"
 #include "PasteMessages.h"
 #include "Touchstone.h"
@@ -11,13 +12,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -119,6 +124,25 @@ private:
             QApplication::sendEvent(widget, &event);
         }
     }
+    // Opens the control's context menu and triggers its action of that object name.
+    static void menuAction(QWidget *control, const char *name)
+    {
+        bool found = false;
+        QTimer::singleShot(0, control, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *action =
+                menu ? menu->findChild<QAction *>(QString::fromLatin1(name)) : nullptr;
+            found = action && action->isEnabled();
+            if (menu)
+                menu->close();
+            if (found)
+                action->trigger();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, control->rect().center(),
+                                control->mapToGlobal(control->rect().center()));
+        QApplication::sendEvent(control, &event);
+        QVERIFY2(found, name);
+    }
     void key(const QString &field, int key, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::keyClick(child<QLineEdit>(field), Qt::Key(key), modifiers);
@@ -218,16 +242,36 @@ private slots:
         QCOMPARE(names, (QStringList{"900 MHz", "1000 MHz", "2000 MHz"}));
     }
 
+    void chooserHasTheWindowsColours_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addRow("the desktop's own palette") << false;
+        QTest::addRow("a dark desktop palette") << true;
+    }
     void chooserHasTheWindowsColours()
     {
-        QPalette seen;
+        QFETCH(bool, dark);
+        const QPalette desktop = QApplication::palette();
+        if (dark) {
+            QPalette night(QColor(0x2b, 0x2b, 0x2b));
+            night.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+            night.setColor(QPalette::Text, QColor(0xdd, 0xdd, 0xdd));
+            QApplication::setPalette(night);
+        }
+        QPalette seen, list;
         pasteWithChooser(threePoints, [&](FrequencyChooser *chooser) {
             seen = chooser->palette();
+            list = listOf(chooser)->palette();
             chooser->reject();
         });
-        QCOMPARE(seen.color(QPalette::Window), m_form->palette().color(QPalette::Window));
-        QCOMPARE(seen.color(QPalette::Base), m_form->palette().color(QPalette::Base));
-        QCOMPARE(seen.color(QPalette::Text), m_form->palette().color(QPalette::Text));
+        QApplication::setPalette(desktop);
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText}) {
+            QCOMPARE(seen.color(role), m_form->palette().color(role));
+        }
+        QCOMPARE(list.color(QPalette::Base), m_form->palette().color(QPalette::Base));
+        QCOMPARE(list.color(QPalette::Text), m_form->palette().color(QPalette::Text));
+        QCOMPARE(list.color(QPalette::Highlight), m_form->palette().color(QPalette::Highlight));
     }
 
     void aFillTellsWhereEachValueCameFrom()
@@ -305,6 +349,16 @@ private slots:
         QCOMPARE(texts(inputNames), startTexts);
     }
 
+    // The context menu's "Annulla" and "Ripeti" go the way of the keys.
+    void theMenusUndoAndRedoReachTheWindowsChanges()
+    {
+        paste(QStringLiteral("Text1"), QStringLiteral("1 2 3 4 5 6 7 8"));
+        menuAction(child("Text6"), "edit-undo");
+        QCOMPARE(texts(inputNames), startTexts);
+        menuAction(child("Text6"), "edit-redo");
+        QCOMPARE(texts(inputNames), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    }
+
     // Typing keeps QLineEdit's own undo; the window's change comes after it, and never throws
     // away an edit made since.
     void aFieldsOwnUndoComesFirst()
@@ -364,6 +418,110 @@ private slots:
         // The change before it is still the one to undo.
         key(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(texts(inputNames), startTexts);
+    }
+
+    // Real files, pasted as an editor would copy them: ex_13.s2p (S at three frequencies, the
+    // last one picked), the Latin-1 and the UTF-8 with byte-order mark examples (one point
+    // each), and a four-port file, refused. The expected z-parameters were worked out from the
+    // matrix definitions, apart from the program.
+    void aRealFilePasted_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("latin1");
+        QTest::addColumn<QList<double>>("z");
+        QTest::addRow("ex_13.s2p, the last of three points")
+            << "ex_13.s2p" << false
+            << QList<double>{71.08643517965069, 60.92970929287997,  -7.065028360949825,
+                             2.151381746803386, -7.065028360949825, 2.151381746803386,
+                             71.08643517965069, 60.92970929287997};
+        QTest::addRow("a Latin-1 comment") << "test_encoding_ISO-8859-1.s2p" << true
+                                           << QList<double>{-90, -20, 20, 60, -20, -60, -90, -20};
+        QTest::addRow("a UTF-8 byte-order mark")
+            << "test_encoding_UTF-8-SIG.s2p" << false
+            << QList<double>{-90, -20, 20, 60, -20, -60, -90, -20};
+        QTest::addRow("four ports: refused") << "ex_4.ts" << false << QList<double>{};
+    }
+    void aRealFilePasted()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, latin1);
+        QFETCH(QList<double>, z);
+        QFile data(QStringLiteral(MOLTRENA_TOUCHSTONE_DATA "/") + file);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        const QByteArray bytes = data.readAll();
+        const QString text = latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+        MessageBoxCatcher catcher;
+        if (file == u"ex_13.s2p") {
+            pasteWithChooser(text, [](FrequencyChooser *chooser) {
+                QTest::keyClick(listOf(chooser), Qt::Key_End);
+                QTest::keyClick(listOf(chooser), Qt::Key_Return);
+            });
+        } else {
+            paste(QStringLiteral("Text1"), text);
+        }
+        if (z.isEmpty()) {
+            QCOMPARE(catcher.seen.size(), 1);
+            QVERIFY(catcher.texts().first().contains(QStringLiteral("riga")));
+            QCOMPARE(texts(inputNames), startTexts);
+            return;
+        }
+        QCOMPARE(catcher.seen.size(), 0);
+        const QStringList fields = texts(inputNames);
+        for (int i = 0; i < 8; ++i) {
+            const double value = leggivalore(fields[i].toStdU16String());
+            QVERIFY2(std::fabs(value - z[i]) <= 1e-12 * std::fabs(z[i]),
+                     qPrintable(inputNames[i] + QStringLiteral(" holds ") + fields[i]));
+        }
+    }
+
+    // A text dropped onto an empty field from elsewhere goes the way of a paste.
+    void aDropIsAPaste_data()
+    {
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QStringList>("fields"); // Text3 and Text4
+        QTest::addColumn<int>("messages");
+        QTest::addRow("a plain number, QLineEdit's own drop") << "9" << QStringList{"9", ""} << 0;
+        QTest::addRow("a cell with its line end and a decimal comma")
+            << "1,5\r\n"
+            << QStringList{"1.5", ""} << 0;
+        QTest::addRow("a part row fills from the field") << "7\t8" << QStringList{"7", "8"} << 0;
+        QTest::addRow("too long: refused, nothing changes")
+            << QString(5000, QLatin1Char('1')) << QStringList{"", ""} << 1;
+    }
+    void aDropIsAPaste()
+    {
+        QFETCH(QString, dropped);
+        QFETCH(QStringList, fields);
+        QFETCH(int, messages);
+        child<QPushButton>("Command2")->click();
+        MessageBoxCatcher catcher;
+        auto *text3 = child<QLineEdit>("Text3");
+        QMimeData mime;
+        mime.setText(dropped);
+        // As a drag brings it: it enters the field, which takes text, then drops.
+        QDragEnterEvent enter(text3->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(text3, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(text3->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(text3, &drop);
+        QCOMPARE(texts(inputNames).mid(2, 2), fields);
+        QCOMPARE(catcher.seen.size(), messages);
+    }
+
+    // A field's own history is kept short, but never so short that a paste cannot be undone.
+    void aLongPasteCanAlwaysBeUndone()
+    {
+        auto *text1 = child<QLineEdit>("Text1");
+        for (const char digit : {'1', '2', '3', '4'}) {
+            text1->selectAll();
+            paste(QStringLiteral("Text1"), QString(4096, QLatin1Char(digit)));
+            QCOMPARE(text1->text(), QString(4096, QLatin1Char(digit)));
+            QCoreApplication::processEvents(); // as the window's loop does between two keys
+        }
+        key(QStringLiteral("Text1"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text1->text(), QString(4096, QLatin1Char('3')));
     }
 
     // A field never holds more than 4096 characters, and a paste is never cut short to fit.

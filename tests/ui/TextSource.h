@@ -43,11 +43,19 @@ public:
     }
 
     // What a paste may bring: numbers, mixtures, a cell copied from a spreadsheet (with its line
-    // end), control characters, lone surrogates, nothing, or 100 000 characters.
+    // end), part of a row or a whole one, one frequency of Touchstone data, control characters,
+    // lone surrogates, nothing, or 100 000 characters.
     QString pasted(int field)
     {
         static const QStringList controls{"\n", "\r\n", "\t", QString(QChar(u'\0'))};
-        switch (below(40)) {
+        switch (below(44)) {
+        case 40:
+        case 41:
+            return row(field);
+        case 42:
+            return QStringLiteral("# MHz S RI R 50\n1000 0.5 0 0 0 0 0 0.5 0\n");
+        case 43:
+            return typed(field) + QLatin1Char(',') + pick(QStringList{"5", "25", "234"});
         case 0:
             return hugeText();
         case 1:
@@ -77,6 +85,21 @@ public:
     }
 
 private:
+    // One to nine numbers, some with decimal commas, as a spreadsheet row or column copies them.
+    QString row(int field)
+    {
+        static const QStringList separators{"\t", "\n", "\r\n", ";", " "};
+        const QString separator = pick(separators);
+        QString text;
+        for (std::uint64_t n = 1 + below(9); n > 0; --n) {
+            QString cell = number(field);
+            if (below(4) == 0 && !cell.contains(QLatin1Char('.')))
+                cell += QStringLiteral(",5");
+            text += cell + (n > 1 ? separator : QString());
+        }
+        return text;
+    }
+
     QString hugeText()
     {
         switch (below(3)) {

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+# The expected z-parameters of tests/paste/TouchstoneTest.cpp for the real files, worked out in
+# 50-digit arithmetic (mpmath) from the numbers each file writes, by the matrix definitions
+# rather than the closed forms the reader uses:
+#   S: Z = sqrt(R) (I + S) (I - S)^-1 sqrt(R)
+#   H: [V1, I2] = H [I1, V2]  and  G: [I1, V2] = G [V1, I2], solved for Z column by column.
+# Prints each point's z11, z12, z21, z22 as the doubles nearest to them.
+from mpmath import mp, mpf, mpc, cos, sin, pi, sqrt, matrix, eye, inverse, lu_solve
+
+mp.dps = 50
+
+
+def ma(m, a):
+    m, a = mpf(m), mpf(a)
+    return mpc(m * cos(a * pi / 180), m * sin(a * pi / 180))
+
+
+def ri(r, i):
+    return mpc(mpf(r), mpf(i))
+
+
+def from_s(s11, s12, s21, s22, r1, r2):
+    s = matrix([[s11, s12], [s21, s22]])
+    root = matrix([[sqrt(mpf(r1)), 0], [0, sqrt(mpf(r2))]])
+    return root * (eye(2) + s) * inverse(eye(2) - s) * root
+
+
+def from_hybrid(h11, h12, h21, h22, g_form):
+    # Column k of Z: the port voltages when I_k = 1 and the other current is 0.
+    z = matrix(2, 2)
+    for k in range(2):
+        i = [0, 0]
+        i[k] = 1
+        # H: V1 = h11 I1 + h12 V2, I2 = h21 I1 + h22 V2; unknowns V1, V2.
+        # G: I1 = g11 V1 + g12 I2, V2 = g21 V1 + g22 I2; unknowns V1, V2.
+        if not g_form:
+            a = matrix([[1, -h12], [0, -h22]])
+            b = matrix([h11 * i[0], h21 * i[0] - i[1]])
+        else:
+            a = matrix([[-h11, 0], [-h21, 1]])
+            b = matrix([h12 * i[1] - i[0], h22 * i[1]])
+        v = lu_solve(a, b)
+        z[0, k], z[1, k] = v[0], v[1]
+    return z
+
+
+def show(name, z):
+    print(name)
+    for row, col in ((0, 0), (0, 1), (1, 0), (1, 1)):
+        c = z[row, col]
+        print("   %r, %r," % (float(c.real), float(c.imag)))
+
+
+# Version 1 and 21_12 write N11 N21 N12 N22.
+show("ex_11 (H, R 1)", from_hybrid(ma(.95, -26), ma(.04, 76), ma(3.57, 157), ma(.66, -14), False))
+show("ex_12_g (G)", from_hybrid(ma('1.03818', '13.03373'), ma('0.06292', '-76.627'),
+                                ma('5.61562', '4.03729'), ma('1.49435', '1.03729'), True))
+show("ex_13 1 GHz", from_s(ri(.3926, -.1211), ri(-.0003, -.0021), ri(-.0003, -.0021),
+                           ri(.3926, -.1211), 50, 50))
+show("ex_13 10 GHz", from_s(ri(.3419, .3336), ri(-.0134, .0379), ri(-.0134, .0379),
+                            ri(.3419, .3336), 50, 50))
+show("ex_18 22 GHz", from_s(ma(.60, -144), ma(.14, 40), ma(1.30, 40), ma(.56, -85), 50, 50))
+show("ex_17 2 GHz", from_s(ma(.95, -26), ma(.04, 76), ma(3.57, 157), ma(.66, -14), 50, 25))
+show("ex_17 22 GHz", from_s(ma(.60, -144), ma(.14, 40), ma(1.30, 40), ma(.56, -85), 50, 25))
+show("ansys_modal_data 0 GHz",
+     from_s(ma('0.00697931993072132', 180), ma('0.992314774781889', 180),
+            ma('0.992314774773583', 180), ma('0.00617546529998947', 180), 50, 50))
+show("hfss_twoport 75 GHz",
+     from_s(ma('0.00704607529970448', '-86.1700776742048'),
+            ma('0.984080364196934', '-108.439410263507'),
+            ma('0.984080364193039', '-108.439410263506'),
+            ma('0.00694751014337044', '-85.9407145828164'), 50, 50))
