@@ -27,8 +27,10 @@
         byId('MessageOk').focus();
     }
 
-    byId('MessageOk').addEventListener('click', () => messageBox.close());
-    messageBox.addEventListener('close', () => {
+    // OK, Enter or Space on it, or Escape: the box closes and the focus goes back at once, to
+    // the field the command named or else where it was.
+    function closeMessage() {
+        messageBox.close();
         const target = focusAfterMessage || returnFocus;
         focusAfterMessage = returnFocus = null;
         if (target && target.isConnected) {
@@ -36,6 +38,12 @@
             if (target.select)
                 target.select();
         }
+    }
+
+    byId('MessageOk').addEventListener('click', closeMessage);
+    messageBox.addEventListener('cancel', event => {
+        event.preventDefault();
+        closeMessage();
     });
 
     // --- What the C++ command and the paste rules see of the page ------------------------------
@@ -295,7 +303,6 @@
                 option.textContent = frequency;
                 return option;
             }));
-        chooser.returnValue = '';
         chooser.showModal();
         select(0);
         list.focus();
@@ -313,9 +320,17 @@
         options[chosen].scrollIntoView({block: 'nearest'});
     }
 
+    // The chooser closes and the focus goes back at once to the field the paste went to.
+    function closeChooser() {
+        chooser.close();
+        if (chooserField)
+            chooserField.focus();
+        chooserField = null;
+    }
+
     function accept() {
         const point = chosen;
-        chooser.close('accept');
+        closeChooser();
         const filled = ask(() => wasm._moltrena_fill_from_point(point), '');
         if (filled)
             fill(filled);
@@ -367,11 +382,10 @@
             accept();
     });
     byId('ChooserAccept').addEventListener('click', accept);
-    byId('ChooserCancel').addEventListener('click', () => chooser.close());
-    chooser.addEventListener('close', () => {
-        if (chooserField && !messageBox.open)
-            chooserField.focus();
-        chooserField = null;
+    byId('ChooserCancel').addEventListener('click', closeChooser);
+    chooser.addEventListener('cancel', event => {
+        event.preventDefault();
+        closeChooser();
     });
 
     // --- Start -----------------------------------------------------------------------------------

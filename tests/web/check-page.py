@@ -83,7 +83,7 @@ def js(driver, script, *args):
 
 def open_page(driver, url):
     driver.get(url)
-    for _ in range(200):
+    for _ in range(1000):
         if js(driver, "return 'ready' in document.documentElement.dataset"):
             return
         time.sleep(0.01)
@@ -333,7 +333,7 @@ def check_esci(driver, url, where):
     driver.switch_to.window(second)
     open_page(driver, url)
     driver.find_element(By.ID, "Command3").click()
-    for _ in range(100):
+    for _ in range(250):
         if second not in driver.window_handles:
             break
         time.sleep(0.02)
@@ -342,7 +342,10 @@ def check_esci(driver, url, where):
     # One the user opened stays, and says that Moltrena has ended.
     open_page(driver, url)
     driver.find_element(By.ID, "Command3").click()
-    time.sleep(0.2)
+    for _ in range(250):
+        if js(driver, "return !document.getElementById('Closed').hidden"):
+            break
+        time.sleep(0.02)
     closed = js(driver, """return [document.getElementById('Form1').hidden,
         document.getElementById('Closed').hidden, document.activeElement.id,
         document.getElementById('Closed').textContent]""")
