@@ -146,6 +146,23 @@ def check_layout(driver, rects, where):
               "%s: %s at %s, the layout table says %s" % (where, name, box, expected))
 
 
+def check_look(driver, where):
+    """The window's colours and font sizes, under a dark theme as well."""
+    for scheme in ["light", "dark"]:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+        look = js(driver, """const style = id => getComputedStyle(document.getElementById(id));
+            return [style('Form1').backgroundColor, style('Text1').backgroundColor,
+                    style('Text1').color, style('Label13').backgroundColor,
+                    style('Text1Caption').fontSize, style('Text1').fontSize,
+                    style('Command1').fontSize, style('Label45').fontSize,
+                    style('Text1').fontWeight, style('Label45').fontWeight]""")
+        check(look == ["rgb(224, 224, 224)", "rgb(255, 255, 255)", "rgb(0, 0, 0)",
+                       "rgb(255, 255, 255)", "18px", "11px", "16px", "11px", "700", "700"],
+              "%s: colours and fonts under a %s theme: %s" % (where, scheme, look))
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
 def check_start_and_calcola(driver, where):
     check(values(driver, INPUTS) == START_TEXTS, "%s: start texts" % where)
     check(values(driver, RESULTS) == [""] * 4, "%s: results empty at start" % where)
@@ -369,6 +386,7 @@ def main():
             open_page(driver, url)
             check_layout(driver, rects, where)
             check_accessibility(driver, where)
+            check_look(driver, where)
             if where == "server":
                 driver.save_screenshot(os.path.join(shots, "page.png"))
             check_start_and_calcola(driver, where)
