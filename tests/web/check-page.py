@@ -221,6 +221,12 @@ def check_pastes(driver, where):
         '#ChooserList [role=option]')].map(o => o.textContent)]""")
     check(chooser == [True, "listbox", ["1000 MHz", "2000 MHz"]],
           "%s: two frequencies open the chooser on its listbox: %s" % (where, chooser))
+    check([o.accessible_name for o in driver.find_elements(By.CSS_SELECTOR, "#ChooserList li")]
+          == ["1000 MHz", "2000 MHz"], "%s: each option named by its frequency" % where)
+    press(driver, "2")
+    check(js(driver, "return document.getElementById('ChooserList')"
+                     ".getAttribute('aria-activedescendant')") == "ChooserOption1",
+          "%s: typing the start of a frequency picks it" % where)
     press(driver, Keys.ESCAPE)
     check(values(driver, INPUTS)[0] == "50" and not js(
         driver, "return document.getElementById('Chooser').open"),
