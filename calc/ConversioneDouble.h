@@ -21,6 +21,11 @@
 #ifndef FMT_HEADER_ONLY
 #define FMT_HEADER_ONLY
 #endif
+// {fmt} without the C++ library's locales, which nothing here asks for: a third of the WebAssembly
+// module's size.
+#ifndef FMT_STATIC_THOUSANDS_SEPARATOR
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
+#endif
 #include <fmt/format.h>
 
 #include <cmath>
