@@ -131,7 +131,14 @@
         });
         // An edited field no longer holds the value a paste brought, so its origin goes.
         input.addEventListener('input', () => input.removeAttribute('title'));
-        input.addEventListener('paste', event => paste(input, event));
+        input.addEventListener('paste', event => paste(input, event.clipboardData, event));
+        // A text dropped into a field is a paste there, as on the desktop.
+        input.addEventListener('drop', event => {
+            if (!wasm || !event.dataTransfer || !event.dataTransfer.types.includes('text/plain'))
+                return;
+            input.focus();
+            paste(input, event.dataTransfer, event);
+        });
     }
 
     document.addEventListener('keydown', event => {
@@ -242,11 +249,12 @@
 
     // --- Paste: the paste rules decide, the page shows -----------------------------------------
 
-    function paste(input, event) {
+    // What the paste rules make of the text that data (a paste's or a drop's) brings to input.
+    function paste(input, data, event) {
         if (!wasm)
             return; // the browser's own paste, until the rules are there
         event.preventDefault();
-        const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+        const text = data ? data.getData('text/plain') : '';
         const plan = ask(() => wasm._moltrena_plan_paste(inputs.indexOf(input)), text);
         switch (plan.kind) {
         case 'intoFocused':

@@ -242,6 +242,11 @@ def check_pastes(driver, where):
     ActionChains(driver).double_click(
         driver.find_element(By.CSS_SELECTOR, "#ChooserOption0")).perform()
     check(values(driver, INPUTS)[0] == "50", "%s: a double-click picks a frequency" % where)
+    js(driver, """const dt = new DataTransfer(); dt.setData('text/plain', '7 8');
+        document.getElementById('Text5').dispatchEvent(new DragEvent('drop', {dataTransfer: dt,
+            bubbles: true, cancelable: true}));""")
+    check(values(driver, INPUTS)[4:6] == ["7", "8"] and active_id(driver) == "Text5",
+          "%s: a dropped row is a paste" % where)
     paste(driver, "Text7", "1 2 3")
     check(message(driver) is not None and message(driver).startswith(
         "Sono stati incollati 3 numeri"), "%s: too many numbers refused" % where)
