@@ -207,6 +207,10 @@ def check_faulty_fields(driver, where):
 
 
 def check_pastes(driver, where):
+    js(driver, "document.getElementById('Text2').select()")
+    paste(driver, "Text2", " 7\n")
+    check(values(driver, INPUTS)[1] == "7", "%s: one number goes in trimmed, over the selection"
+          % where)
     paste(driver, "Text4", "50\t10\t0\t0\t0\t0\t50\t-20\n")
     check(values(driver, INPUTS) == ["50", "10", "0", "0", "0", "0", "50", "-20"],
           "%s: eight pasted numbers fill the eight fields" % where)
