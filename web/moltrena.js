@@ -28,15 +28,16 @@
     }
 
     // OK, Enter or Space on it, or Escape: the box closes and the focus goes back at once, to
-    // the field the command named or else where it was.
+    // the field the command named, its text selected to be typed over, or else where it was.
     function closeMessage() {
         messageBox.close();
-        const target = focusAfterMessage || returnFocus;
+        const faulty = focusAfterMessage;
+        const target = faulty || returnFocus;
         focusAfterMessage = returnFocus = null;
         if (target && target.isConnected) {
             target.focus();
-            if (target.select)
-                target.select();
+            if (faulty)
+                faulty.select();
         }
     }
 
