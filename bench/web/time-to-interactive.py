@@ -9,6 +9,7 @@ Usage: time-to-interactive.py <page folder> [loads, default 20]
 
 import http.server
 import os
+import shutil
 import statistics
 import sys
 import tempfile
@@ -31,11 +32,12 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
 
+    profile = tempfile.mkdtemp(prefix="moltrena-web-bench-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ["--headless=new", "--disable-gpu", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--user-data-dir=" + tempfile.mkdtemp()]:
+                     "--disable-sync", "--user-data-dir=" + profile]:
         options.add_argument(argument)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -61,6 +63,7 @@ def main():
     finally:
         driver.quit()
         server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
     ready, content = ready[1:], content[1:]  # the first load warms the browser up
     print("%d loads from %s" % (loads, url))
     print("fields shown (DOMContentLoaded): median %.1f ms, worst %.1f ms" %
