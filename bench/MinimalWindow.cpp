@@ -1,6 +1,7 @@
 // The yardstick for start-up: a plain Qt Widgets window with the main window's controls (twelve
 // fields, three buttons, the labels), at the same places, without icon, diagram or styling.
 #include "Form1Layout.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QLabel>

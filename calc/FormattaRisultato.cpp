@@ -1,5 +1,7 @@
 #include "FormattaRisultato.h"
 
+#include "ConversioneDouble.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +18,7 @@ std::u16string formattarisultato(double valore)
     // Its digits are picked out by position, so the result's "." is written here, not copied.
     char buffer[32];
     const auto fine =
-        std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::scientific, 3).ptr;
+        conversione::to_chars_scientific(buffer, buffer + sizeof buffer, valore, 3).ptr;
     std::string_view cifre(buffer, static_cast<std::size_t>(fine - buffer));
     const bool negativo = cifre.front() == '-';
     if (negativo)
@@ -49,6 +51,6 @@ std::u16string testoCompleto(double valore)
     if (!std::isfinite(valore))
         return {};
     char buffer[32];
-    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore).ptr;
+    const auto fine = conversione::to_chars(buffer, buffer + sizeof buffer, valore).ptr;
     return std::u16string(buffer, fine);
 }

@@ -2,7 +2,6 @@
 
 #include "PassoImmagine.h"
 
-#include <bit>
 #include <cstdint>
 
 namespace immagine {
@@ -40,12 +39,17 @@ namespace {
 
 using namespace immagine;
 
+// The bits of x, by the compiler's own bit cast: the WebAssembly build's C++ library predates
+// std::bit_cast.
+std::uint64_t bit(double x)
+{
+    return __builtin_bit_cast(std::uint64_t, x);
+}
+
 // Compared as integers rather than with memcmp, which a fuzzing build does not inline.
 bool stessiBit(const Complesso &a, const Complesso &b)
 {
-    using Bit = std::uint64_t;
-    return std::bit_cast<Bit>(a.Reale) == std::bit_cast<Bit>(b.Reale) &&
-           std::bit_cast<Bit>(a.Immaginaria) == std::bit_cast<Bit>(b.Immaginaria);
+    return bit(a.Reale) == bit(b.Reale) && bit(a.Immaginaria) == bit(b.Immaginaria);
 }
 
 // Runs all the steps of the iteration on (zi1, zi2). The map from one ZI1 to the next is a pure

@@ -1,6 +1,7 @@
 #include "LeggiValore.h"
 
 #include "CarattereNumerico.h"
+#include "ConversioneDouble.h"
 
 #include <charconv>
 #include <limits>
@@ -84,8 +85,8 @@ double leggivalore(const std::u16string &testo)
     const std::string prefisso = prefissoNumerico(testo);
     const std::string_view numero = perFromChars(prefisso);
     double valore = 0.0;
-    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(),
-                                                valore, std::chars_format::general);
+    const auto [fine, errore] =
+        conversione::from_chars(numero.data(), numero.data() + numero.size(), valore);
     if (errore == std::errc::invalid_argument)
         return 0.0;
     if (errore == std::errc::result_out_of_range) {
@@ -106,7 +107,7 @@ bool numeroCompleto(const std::u16string &testo)
     // Whole when leggivalore's own reading of it stops at its end.
     const std::string_view numero = perFromChars(prefisso);
     double valore = 0.0;
-    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(),
-                                                valore, std::chars_format::general);
+    const auto [fine, errore] =
+        conversione::from_chars(numero.data(), numero.data() + numero.size(), valore);
     return errore != std::errc::invalid_argument && fine == numero.data() + numero.size();
 }

@@ -2,8 +2,9 @@
 
 #include "TouchstoneText.h"
 
+#include "ConversioneDouble.h"
+
 #include <array>
-#include <charconv>
 
 namespace touchstone {
 
@@ -13,7 +14,7 @@ namespace {
 std::u16string ohms(double value)
 {
     std::array<char, 32> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto result = conversione::to_chars(digits.data(), digits.data() + digits.size(), value);
     return widened({digits.data(), static_cast<std::size_t>(result.ptr - digits.data())}) + u" Ω";
 }
 

@@ -18,6 +18,8 @@ test_packages=(
     file lintian xvfb xauth xdotool
     at-spi2-core dbus-daemon python3-pyatspi
     weston devscripts diffoscope-minimal
+    emscripten node-acorn libfast-float-dev libfmt-dev
+    chromium chromium-driver python3-selenium
 )
 # The comma-decimal locale that the locale tests run under.
 test_locale=it_IT.UTF-8

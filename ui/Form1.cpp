@@ -5,6 +5,7 @@
 #include "Form1Interaction.h"
 #include "Form1Style.h"
 #include "PasteLimits.h"
+#include "Twips.h"
 #include "U16Text.h"
 #include "WindowPlacement.h"
 

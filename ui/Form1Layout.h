@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Twips.h"
+#include "TwipsUnits.h"
 
 #include <cstddef>
 #include <iterator>

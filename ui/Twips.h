@@ -1,33 +1,13 @@
 #pragma once
 
+#include "TwipsUnits.h"
+
 #include <QRect>
 
-// Twips (1/1440 inch) to device-independent pixels, at 15 twips a pixel (96 dots per inch),
-// rounded down to a whole pixel as integer division does. Every position and size of the main
-// window is given in twips and goes through here once.
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-constexpr int twipsPerPixel = 15;
-
-constexpr int twipsToPixels(int twips)
-{
-    return twips / twipsPerPixel;
-}
-
+// A rectangle in twips as a Qt rectangle in device-independent pixels, each side rounded down
+// as twipsToPixels does.
 constexpr QRect twipsToPixels(const TwipsRect &r)
 {
     return {twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
             twipsToPixels(r.height)};
-}
-
-// A font size in points as pixels, at the same 96 dots per inch (20 twips a point), rounded down:
-// the window's sizes, 8.25, 12 and 13.5 points, are exactly 11, 16 and 18 pixels.
-constexpr int pointsToPixels(double points)
-{
-    return static_cast<int>(points * 20 / twipsPerPixel);
 }

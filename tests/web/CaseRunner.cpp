@@ -1,0 +1,265 @@
+#include "CaseRunner.h"
+
+#include "AritmeticaComplessa.h"
+#include "ComandoCalcola.h"
+#include "EsameCampo.h"
+#include "FormattaRisultato.h"
+#include "Immagine.h"
+#include "LeggiValore.h"
+#include "PastePlan.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line)
+{
+    std::vector<std::string_view> found;
+    while (!line.empty()) {
+        const std::size_t end = line.find(' ');
+        found.push_back(line.substr(0, end));
+        line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
+    }
+    return found;
+}
+
+std::uint64_t hexNumber(std::string_view digits)
+{
+    std::uint64_t n = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), n, 16);
+    return n;
+}
+
+std::u16string text(std::string_view hex)
+{
+    std::u16string t;
+    if (hex == "-")
+        return t;
+    for (std::size_t i = 0; i + 4 <= hex.size(); i += 4)
+        t += static_cast<char16_t>(hexNumber(hex.substr(i, 4)));
+    return t;
+}
+
+double number(std::string_view hex)
+{
+    const std::uint64_t bits = hexNumber(hex);
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+std::string hex(std::uint64_t n, int digits)
+{
+    std::string h(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, n >>= 4)
+        h[static_cast<std::size_t>(i)] = "0123456789abcdef"[n & 0xf];
+    return h;
+}
+
+std::string hex(std::u16string_view t)
+{
+    if (t.empty())
+        return "-";
+    std::string h;
+    for (const char16_t c : t)
+        h += hex(c, 4);
+    return h;
+}
+
+std::string hex(double x)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return hex(bits, 16);
+}
+
+std::string decimal(std::size_t n)
+{
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+// A window that writes down every call the command makes on it.
+class RecordingForm final : public Form1Access {
+public:
+    std::array<std::u16string, 8> texts;
+    std::string record;
+
+    std::u16string text(InputField field) const override
+    {
+        return texts[static_cast<std::size_t>(field)];
+    }
+    void setCaption(ResultField field, const std::u16string &caption) override
+    {
+        add({"caption ", decimal(static_cast<std::size_t>(field)), " ", hex(caption)});
+    }
+    void setFullValue(ResultField field, const std::u16string &text) override
+    {
+        add({"full ", decimal(static_cast<std::size_t>(field)), " ", hex(text)});
+    }
+    void focusField(InputField field) override
+    {
+        add({"focus ", decimal(static_cast<std::size_t>(field))});
+    }
+    void showMessage(const std::u16string &text) override { add({"message ", hex(text)}); }
+
+private:
+    void add(std::initializer_list<std::string> pieces)
+    {
+        if (!record.empty())
+            record.append(" | ");
+        for (const std::string &piece : pieces)
+            record.append(piece);
+    }
+};
+
+std::string command(const std::vector<std::string_view> &w)
+{
+    RecordingForm form;
+    for (std::size_t i = 0; i < form.texts.size() && i + 1 < w.size(); ++i)
+        form.texts[i] = text(w[i + 1]);
+    eseguiCalcola(form);
+    return form.record;
+}
+
+std::string read(const std::vector<std::string_view> &w)
+{
+    const std::u16string t = text(w.size() > 1 ? w[1] : "-");
+    const EsitoCampo esame = esaminaCampo(t);
+    return hex(leggivalore(t)) + " " + (numeroCompleto(t) ? "1" : "0") + " " +
+           decimal(static_cast<std::size_t>(esame.esito)) + " " + hex(esame.valore);
+}
+
+std::string format(const std::vector<std::string_view> &w)
+{
+    const double x = number(w.size() > 1 ? w[1] : "0");
+    return hex(formattarisultato(x)) + " " + hex(testoCompleto(x));
+}
+
+std::string solve(const std::vector<std::string_view> &w)
+{
+    std::array<double, 8> x{};
+    for (std::size_t i = 0; i < x.size() && i + 1 < w.size(); ++i)
+        x[i] = number(w[i + 1]);
+    const RisultatoImmagine r =
+        calcoloimmagine({{x[0], x[1]}, {x[2], x[3]}, {x[4], x[5]}, {x[6], x[7]}});
+    return hex(r.ZI1.Reale) + " " + hex(r.ZI1.Immaginaria) + " " + hex(r.ZI2.Reale) + " " +
+           hex(r.ZI2.Immaginaria) + " " + (r.verificata ? "1" : "0");
+}
+
+std::string complexArithmetic(const std::vector<std::string_view> &w)
+{
+    std::array<double, 4> x{};
+    for (std::size_t i = 0; i < x.size() && i + 1 < w.size(); ++i)
+        x[i] = number(w[i + 1]);
+    double re = 0, im = 0, quotientRe = 0, quotientIm = 0;
+    prodottocomplessi(x[0], x[1], x[2], x[3], re, im);
+    rapportocomplessi(x[0], x[1], x[2], x[3], quotientRe, quotientIm);
+    return hex(re) + " " + hex(im) + " " + hex(quotientRe) + " " + hex(quotientIm);
+}
+
+std::string fill(const FieldFill &f)
+{
+    std::string out = "fill";
+    out.append(" ").append(decimal(f.first));
+    for (const std::u16string &t : f.texts)
+        out.append(" ").append(hex(t));
+    out.append(" origins");
+    for (const std::u16string &o : f.origins)
+        out.append(" ").append(hex(o));
+    return out;
+}
+
+std::string paste(const std::vector<std::string_view> &w)
+{
+    const std::size_t focused = w.size() > 1 ? static_cast<std::size_t>(hexNumber(w[1])) : 0;
+    const PastePlan plan = planPaste(text(w.size() > 2 ? w[2] : "-"), focused);
+    switch (plan.kind) {
+    case PastePlan::Kind::IntoFocused:
+        return std::string("into ").append(hex(plan.intoFocused));
+    case PastePlan::Kind::Fill:
+        return fill(plan.fill);
+    case PastePlan::Kind::ChooseFrequency: {
+        std::string out = "choose";
+        for (const touchstone::Point &point : plan.points)
+            out.append(" ")
+                .append(hex(point.frequency))
+                .append(" ")
+                .append(fill(fillFromPoint(point)));
+        return out;
+    }
+    case PastePlan::Kind::Refuse:
+        return std::string("refuse ").append(hex(plan.message));
+    }
+    return "?";
+}
+
+// A window that keeps what the command gives it, as the desktop window's fields do, and no more.
+class KeepingForm final : public Form1Access {
+public:
+    std::array<std::u16string, 8> texts;
+    std::array<std::u16string, 4> captions, fullValues;
+    std::u16string message;
+
+    std::u16string text(InputField field) const override
+    {
+        return texts[static_cast<std::size_t>(field)];
+    }
+    void setCaption(ResultField field, const std::u16string &caption) override
+    {
+        captions[static_cast<std::size_t>(field)] = caption;
+    }
+    void setFullValue(ResultField field, const std::u16string &text) override
+    {
+        fullValues[static_cast<std::size_t>(field)] = text;
+    }
+    void focusField(InputField) override {}
+    void showMessage(const std::u16string &text) override { message = text; }
+};
+
+// The mean time of one run of "Calcola" on eight texts, in nanoseconds, over n runs.
+std::string time(const std::vector<std::string_view> &w)
+{
+    KeepingForm form;
+    const std::size_t n = w.size() > 1 ? static_cast<std::size_t>(hexNumber(w[1])) : 1;
+    for (std::size_t i = 0; i < form.texts.size() && i + 2 < w.size(); ++i)
+        form.texts[i] = text(w[i + 2]);
+    eseguiCalcola(form); // once before the clock, as a user's second click would
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < n; ++i)
+        eseguiCalcola(form);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return decimal(static_cast<std::size_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() /
+        static_cast<long long>(n)));
+}
+
+} // namespace
+
+std::string runCase(std::string_view line)
+{
+    const std::vector<std::string_view> w = words(line);
+    if (w.empty())
+        return "?";
+    if (w[0] == "command")
+        return command(w);
+    if (w[0] == "read")
+        return read(w);
+    if (w[0] == "format")
+        return format(w);
+    if (w[0] == "solve")
+        return solve(w);
+    if (w[0] == "complex")
+        return complexArithmetic(w);
+    if (w[0] == "paste")
+        return paste(w);
+    if (w[0] == "time")
+        return time(w);
+    return "?";
+}

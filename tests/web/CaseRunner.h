@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// One case of the comparison between the native build and the WebAssembly build, as one line of
+// plain ASCII in and one line out, so that both builds answer in the very same words and any
+// difference is a difference of characters. A text is written as its UTF-16 code units, four
+// hexadecimal digits each ("0031" for "1"; "-" for the empty text); a double as the sixteen
+// hexadecimal digits of its bits. A case is its kind and its arguments, separated by spaces:
+//   command t1 .. t8    "Calcola" on eight field texts: every call it makes on the window
+//   read t              leggivalore, numeroCompleto and esaminaCampo of t
+//   format x            formattarisultato and testoCompleto of x
+//   complex a b c d     prodottocomplessi and rapportocomplessi of a + jb and c + jd: the bits
+//   solve x1 .. x8      calcoloimmagine of z11, z12, z21, z22 (real, imaginary): the bits
+//   paste n t           planPaste of t with the focus in field n (0..7), each point's fill
+//   time n t1 .. t8     the mean time of one "Calcola" on eight texts over n (hexadecimal)
+//                       runs, in nanoseconds: for the benchmark, not for the comparison
+// An unknown case answers "?".
+std::string runCase(std::string_view line);

@@ -1,0 +1,432 @@
+#!/usr/bin/python3
+"""The web page in a real browser, headless Debian Chromium driven through chromedriver, served
+from a local web server and opened from file:// as well: the controls where the layout table puts
+them, the start values, "Calcola" with its verdict, an empty and a foreign field with their
+messages and the focus back on the field, pastes of eight numbers and of Touchstone data, copying
+the results, the keyboard alone, "Esci", the names screen readers get, no error in the console,
+no request beyond the page's own files, nothing stored. Writes screenshots beside itself.
+
+Usage: check-page.py <page folder> <layout rects program> <chromedriver> <screenshot folder>
+"""
+
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import traceback
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+START_TEXTS = ["15", "2", "3", "5", "450", "660", "115", "-80"]
+START_RESULTS = ["11.88E+00", "-16.39E+00", "91.07E+00", "-22.10E+01"]
+INPUTS = ["Text%d" % i for i in range(1, 9)]
+RESULTS = ["Label13", "Label14", "Label39", "Label42"]
+BUTTONS = ["Command1", "Command2", "Command3"]
+VERDICT = "La verifica ha dato esito positivo, i risultati visualizzati sono affidabili"
+TAIL = ("Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
+        "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3")
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+class Server(http.server.ThreadingHTTPServer):
+    """The page's folder on a free port of this machine, every request it gets written down."""
+
+    def __init__(self, folder):
+        self.requests = []
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=folder, **kwargs)
+
+            def log_message(self, *args):
+                server.requests.append(self.path)
+
+        super().__init__(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    arguments = ["--headless=new", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--user-data-dir=" + profile, "--window-size=1000,520",
+                 "--lang=it"]
+    if os.geteuid() == 0:
+        arguments.append("--no-sandbox")  # Chromium's sandbox refuses to start as root
+    for argument in arguments:
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    return webdriver.Chrome(service=Service(sys.argv[3]), options=options)
+
+
+def js(driver, script, *args):
+    return driver.execute_script(script, *args)
+
+
+def open_page(driver, url):
+    driver.get(url)
+    for _ in range(1000):
+        if js(driver, "return 'ready' in document.documentElement.dataset"):
+            return
+        time.sleep(0.01)
+    check(False, "%s: the page never became ready" % url)
+
+
+def active_id(driver):
+    return js(driver, "return document.activeElement && document.activeElement.id")
+
+
+def values(driver, ids):
+    return js(driver, "return arguments[0].map(id => document.getElementById(id).value)", ids)
+
+
+def message(driver):
+    """The message box's text, or None when it is not open."""
+    return js(driver, "const d = document.getElementById('MessageBox');"
+                      "return d.open ? document.getElementById('MessageText').textContent : null")
+
+
+def press(driver, *keys):
+    ActionChains(driver).send_keys(*keys).perform()
+
+
+def chord(driver, *modifiers_and_key):
+    """The last key pressed with the modifiers before it held down."""
+    *modifiers, key = modifiers_and_key
+    actions = ActionChains(driver)
+    for modifier in modifiers:
+        actions.key_down(modifier)
+    actions.send_keys(key)
+    for modifier in reversed(modifiers):
+        actions.key_up(modifier)
+    actions.perform()
+
+
+def paste(driver, field, text):
+    js(driver, """const dt = new DataTransfer(); dt.setData('text/plain', arguments[1]);
+        const field = document.getElementById(arguments[0]); field.focus();
+        field.dispatchEvent(new ClipboardEvent('paste', {clipboardData: dt, bubbles: true,
+                                                         cancelable: true}));""", field, text)
+
+
+def copied(driver, action):
+    """What action puts on the clipboard, as the page's copy event hands it over."""
+    js(driver, """window.copiedText = null;
+        window.addEventListener('copy', e => { window.copiedText = e.clipboardData.getData(
+            'text/plain'); }, {once: true});""")
+    action()
+    return js(driver, "return window.copiedText")
+
+
+def check_layout(driver, rects, where):
+    boxes = js(driver, """const form = document.getElementById('Form1').getBoundingClientRect();
+        return arguments[0].map(id => { const r = document.getElementById(id)
+            .getBoundingClientRect(); return [r.left - form.left, r.top - form.top, r.width,
+            r.height]; });""", [name for name, _ in rects])
+    for (name, expected), box in zip(rects, boxes):
+        check([round(v, 2) for v in box] == [float(v) for v in expected],
+              "%s: %s at %s, the layout table says %s" % (where, name, box, expected))
+
+
+def check_look(driver, where):
+    """The window's colours and font sizes, under a dark theme as well."""
+    for scheme in ["light", "dark"]:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+        look = js(driver, """const style = id => getComputedStyle(document.getElementById(id));
+            return [style('Form1').backgroundColor, style('Text1').backgroundColor,
+                    style('Text1').color, style('Label13').backgroundColor,
+                    style('Text1Caption').fontSize, style('Text1').fontSize,
+                    style('Command1').fontSize, style('Label45').fontSize,
+                    style('Text1').fontWeight, style('Label45').fontWeight]""")
+        check(look == ["rgb(224, 224, 224)", "rgb(255, 255, 255)", "rgb(0, 0, 0)",
+                       "rgb(255, 255, 255)", "18px", "11px", "16px", "11px", "700", "700"],
+              "%s: colours and fonts under a %s theme: %s" % (where, scheme, look))
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
+def check_start_and_calcola(driver, where):
+    check(values(driver, INPUTS) == START_TEXTS, "%s: start texts" % where)
+    check(values(driver, RESULTS) == [""] * 4, "%s: results empty at start" % where)
+    check(active_id(driver) == "Text1", "%s: Text1 has the focus at start" % where)
+    driver.find_element(By.ID, "Command1").click()
+    check(message(driver) == VERDICT, "%s: the verdict after Calcola" % where)
+    check(js(driver, "return document.getElementById('MessageBox').getAttribute('role')") ==
+          "alertdialog", "%s: the message box is an alertdialog" % where)
+    check(active_id(driver) == "MessageOk", "%s: OK has the focus" % where)
+    check(values(driver, RESULTS) == START_RESULTS, "%s: the start values' results" % where)
+    press(driver, Keys.ENTER)
+    check(message(driver) is None, "%s: Enter on OK closes the box" % where)
+    check(active_id(driver) == "Command1", "%s: the focus back on Calcola" % where)
+    tips = js(driver, "return arguments[0].map(id => document.getElementById(id).title)", RESULTS)
+    check(tips[0] == "11.878878333941712" and tips[3] == "-220.99999999999997",
+          "%s: the full values in the results' tooltips: %s" % (where, tips))
+
+
+def check_faulty_fields(driver, where):
+    field = driver.find_element(By.ID, "Text3")
+    field.click()
+    chord(driver, Keys.CONTROL, "a")
+    press(driver, Keys.DELETE)
+    press(driver, Keys.ENTER)
+    check(message(driver) == "Hai dimenticato di scrivere la parte reale del parametro z12",
+          "%s: the empty field's message: %s" % (where, message(driver)))
+    press(driver, Keys.ENTER)
+    check(active_id(driver) == "Text3", "%s: the focus back on the empty field" % where)
+    press(driver, "3")
+    field = driver.find_element(By.ID, "Text5")
+    field.click()
+    press(driver, Keys.END, "x")
+    driver.find_element(By.ID, "Command1").click()
+    check(message(driver) == "Errore di inserimento dati per la parte reale del parametro z21. " +
+          TAIL, "%s: the foreign character's message: %s" % (where, message(driver)))
+    driver.find_element(By.ID, "MessageOk").click()
+    check(active_id(driver) == "Text5", "%s: the focus back on the faulty field" % where)
+    check(js(driver, "const f = document.activeElement; return [f.selectionStart, f.selectionEnd]")
+          == [0, 4], "%s: the faulty field's text selected whole" % where)
+    press(driver, "450")
+    check(values(driver, INPUTS) == START_TEXTS, "%s: the texts typed back" % where)
+
+
+def check_pastes(driver, where):
+    js(driver, "document.getElementById('Text2').select()")
+    paste(driver, "Text2", " 7\n")
+    check(values(driver, INPUTS)[1] == "7", "%s: one number goes in trimmed, over the selection"
+          % where)
+    paste(driver, "Text4", "50\t10\t0\t0\t0\t0\t50\t-20\n")
+    check(values(driver, INPUTS) == ["50", "10", "0", "0", "0", "0", "50", "-20"],
+          "%s: eight pasted numbers fill the eight fields" % where)
+    paste(driver, "Text1", "# GHz S RI R 50\n1 0 0 0 0 0 0 0 0\n")
+    check(values(driver, INPUTS) == ["50", "0", "0", "0", "0", "0", "50", "0"],
+          "%s: one Touchstone point fills the eight fields" % where)
+    check(js(driver, "return document.getElementById('Text1').title") ==
+          "parte reale di z11, da S a 1 GHz, R = 50 \u03a9", "%s: the origin tooltip" % where)
+    paste(driver, "Text2", "# MHz S RI R 50\n1000 0 0 0 0 0 0 0 0\n2000 0.5 0 0 0 0 0 0.5 0\n")
+    chooser = js(driver, """const d = document.getElementById('Chooser'); return [d.open,
+        document.activeElement.getAttribute('role'), [...document.querySelectorAll(
+        '#ChooserList [role=option]')].map(o => o.textContent)]""")
+    check(chooser == [True, "listbox", ["1000 MHz", "2000 MHz"]],
+          "%s: two frequencies open the chooser on its listbox: %s" % (where, chooser))
+    check([o.accessible_name for o in driver.find_elements(By.CSS_SELECTOR, "#ChooserList li")]
+          == ["1000 MHz", "2000 MHz"], "%s: each option named by its frequency" % where)
+    press(driver, "2")
+    check(js(driver, "return document.getElementById('ChooserList')"
+                     ".getAttribute('aria-activedescendant')") == "ChooserOption1",
+          "%s: typing the start of a frequency picks it" % where)
+    press(driver, Keys.ESCAPE)
+    check(values(driver, INPUTS)[0] == "50" and not js(
+        driver, "return document.getElementById('Chooser').open"),
+        "%s: Escape closes the chooser and changes nothing" % where)
+    paste(driver, "Text2", "# MHz S RI R 50\n1000 0 0 0 0 0 0 0 0\n2000 0.5 0 0 0 0 0 0.5 0\n")
+    press(driver, Keys.ARROW_DOWN, Keys.ENTER)
+    check(values(driver, INPUTS) == ["150", "0", "0", "0", "0", "0", "150", "0"],
+          "%s: the chosen frequency fills the fields" % where)
+    check(active_id(driver) == "Text2", "%s: the focus back where the paste went" % where)
+    paste(driver, "Text2", "# MHz S RI R 50\n1000 0 0 0 0 0 0 0 0\n2000 0.5 0 0 0 0 0 0.5 0\n")
+    press(driver, "1")
+    driver.find_element(By.CSS_SELECTOR, "#ChooserOption0").click()
+    ActionChains(driver).double_click(
+        driver.find_element(By.CSS_SELECTOR, "#ChooserOption0")).perform()
+    check(values(driver, INPUTS)[0] == "50", "%s: a double-click picks a frequency" % where)
+    js(driver, """const dt = new DataTransfer(); dt.setData('text/plain', '7 8');
+        document.getElementById('Text5').dispatchEvent(new DragEvent('drop', {dataTransfer: dt,
+            bubbles: true, cancelable: true}));""")
+    check(values(driver, INPUTS)[4:6] == ["7", "8"] and active_id(driver) == "Text5",
+          "%s: a dropped row is a paste" % where)
+    paste(driver, "Text7", "1 2 3")
+    check(message(driver) is not None and message(driver).startswith(
+        "Sono stati incollati 3 numeri"), "%s: too many numbers refused" % where)
+    press(driver, Keys.ENTER)
+    check(active_id(driver) == "Text7", "%s: the focus back after a refused paste" % where)
+    driver.find_element(By.ID, "Text1").click()
+    press(driver, "9")
+    check(js(driver, "return document.getElementById('Text1').title") == "",
+          "%s: an edited field loses its origin" % where)
+    paste(driver, "Text1", "15 2 3 5 450 660 115 -80")
+
+
+def check_copy(driver, where):
+    driver.find_element(By.ID, "Command1").click()
+    press(driver, Keys.ENTER)
+    line = "\t".join(START_RESULTS)
+    check(copied(driver, lambda: chord(driver, Keys.CONTROL, Keys.SHIFT, "c")) == line,
+        "%s: Ctrl+Shift+C copies the four results" % where)
+    ActionChains(driver).context_click(driver.find_element(By.ID, "Label39")).perform()
+    check(js(driver, "return !document.getElementById('ResultMenu').hidden"),
+          "%s: a result's context menu" % where)
+    check(copied(driver, lambda: driver.find_element(By.ID, "CopyAll").click()) == line,
+          "%s: the menu's Copia tutti i risultati" % where)
+    ActionChains(driver).double_click(driver.find_element(By.ID, "Label14")).perform()
+    check(js(driver, "const f = document.activeElement; return [f.id, f.selectionStart, "
+                     "f.selectionEnd]") == ["Label14", 0, 10],
+          "%s: a double-click selects a result whole" % where)
+
+
+def check_keyboard(driver, where):
+    """Tab order, and a whole use with keys alone."""
+    open_page(driver, driver.current_url)
+    order = []
+    for _ in range(len(INPUTS) + len(BUTTONS) + len(RESULTS) - 1):
+        press(driver, Keys.TAB)
+        order.append(active_id(driver))
+    check(order == INPUTS[1:] + BUTTONS + RESULTS, "%s: Tab order %s" % (where, order))
+    press(driver, Keys.TAB)
+    check(js(driver, "const f = document.activeElement; return [f.selectionStart, f.selectionEnd]")
+          is not None, "%s: Tab leaves the last result" % where)
+    driver.find_element(By.ID, "Text8").click()
+    chord(driver, Keys.SHIFT, Keys.TAB)
+    check(active_id(driver) == "Text7", "%s: Shift+Tab goes back" % where)
+    press(driver, Keys.ENTER)
+    check(message(driver) == VERDICT, "%s: Enter in a field runs Calcola" % where)
+    press(driver, Keys.SPACE)
+    check(message(driver) is None and active_id(driver) == "Text7",
+          "%s: Space on OK closes the box, the focus back on the field" % where)
+    for _ in range(1 + len(BUTTONS) + len(RESULTS) - 2):
+        press(driver, Keys.TAB)
+    check(active_id(driver) == "Label14", "%s: Tab reaches the second result" % where)
+    check(js(driver, "const f = document.activeElement; return [f.selectionStart, f.selectionEnd]")
+          == [0, 10], "%s: a result selected whole on focus" % where)
+    chord(driver, Keys.SHIFT, Keys.TAB)
+    chord(driver, Keys.SHIFT, Keys.TAB)
+    chord(driver, Keys.SHIFT, Keys.TAB)
+    check(active_id(driver) == "Command2", "%s: Shift+Tab to Azzera" % where)
+    press(driver, Keys.ENTER)
+    check(values(driver, INPUTS + RESULTS) == [""] * 12, "%s: Azzera from the keys" % where)
+    chord(driver, Keys.SHIFT, Keys.TAB)
+    press(driver, Keys.ENTER)
+    check(message(driver) == "Hai dimenticato di scrivere la parte reale del parametro z11",
+          "%s: Calcola after Azzera" % where)
+    press(driver, Keys.ESCAPE)
+    check(message(driver) is None and active_id(driver) == "Text1",
+          "%s: Escape closes the box, the focus on Text1" % where)
+
+
+def check_accessibility(driver, where):
+    names = {"Text1": "Re(z11)", "Text8": "Im(z22)", "Label13": "Re(ZI1)", "Label42": "Im(ZI2)",
+             "Command1": "Calcola", "Image1": "Schema del circuito"}
+    for element_id, name in names.items():
+        element = driver.find_element(By.ID, element_id)
+        check(element.accessible_name == name,
+              "%s: %s is named %r, not %r" % (where, element_id, element.accessible_name, name))
+    role = driver.find_element(By.ID, "Image1").aria_role
+    check(role in ("img", "image"), "%s: the diagram's role %r" % (where, role))
+    descriptions = js(driver, """return ['Text1', 'Label13', 'Image1'].map(id => document
+        .getElementById(document.getElementById(id).getAttribute('aria-describedby'))
+        .textContent)""")
+    check(descriptions[0] == "parte reale del parametro z11" and
+          descriptions[1] == "parte reale dell'impedenza immagine ZI1" and
+          descriptions[2].startswith("Un generatore di tensione E"),
+          "%s: descriptions %s" % (where, descriptions))
+    check(js(driver, "return document.documentElement.lang") == "it", "%s: lang" % where)
+
+
+def check_quiet(driver, where, origin):
+    errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+    check(not errors, "%s: errors in the console: %s" % (where, errors))
+    urls = set()
+    for entry in driver.get_log("performance"):
+        event = json.loads(entry["message"])["message"]
+        if event["method"] == "Network.requestWillBeSent":
+            urls.add(event["params"]["request"]["url"])
+    # The browser's own pages (chrome:, devtools:) and the module's data: URL are no requests to
+    # the network.
+    own = ("chrome:", "chrome-extension:", "chrome-untrusted:", "devtools:", "data:", "about:")
+    foreign = [u for u in urls if not u.startswith(origin) and not u.startswith(own)]
+    check(not foreign, "%s: requests beyond the page: %s" % (where, foreign))
+    stored = js(driver, """let n = document.cookie.length;
+        try { n += localStorage.length + sessionStorage.length; } catch (e) {}
+        return n""")
+    check(stored == 0, "%s: something stored" % where)
+
+
+def check_esci(driver, url, where):
+    # A tab that a script opened may be closed by the page.
+    js(driver, "window.open(arguments[0], 'second')", url)
+    first = driver.current_window_handle
+    second = [h for h in driver.window_handles if h != first][0]
+    driver.switch_to.window(second)
+    open_page(driver, url)
+    driver.find_element(By.ID, "Command3").click()
+    for _ in range(250):
+        if second not in driver.window_handles:
+            break
+        time.sleep(0.02)
+    check(second not in driver.window_handles, "%s: Esci closes a tab a script opened" % where)
+    driver.switch_to.window(first)
+    # One the user opened stays, and says that Moltrena has ended.
+    open_page(driver, url)
+    driver.find_element(By.ID, "Command3").click()
+    for _ in range(250):
+        if js(driver, "return !document.getElementById('Closed').hidden"):
+            break
+        time.sleep(0.02)
+    closed = js(driver, """return [document.getElementById('Form1').hidden,
+        document.getElementById('Closed').hidden, document.activeElement.id,
+        document.getElementById('Closed').textContent]""")
+    check(closed[0] and not closed[1] and closed[2] == "Closed" and
+          "Moltrena è stata chiusa" in closed[3], "%s: the closed state %s" % (where, closed))
+
+
+def main():
+    folder, rects_program, _, shots = sys.argv[1:5]
+    rects = [(line.split()[0], line.split()[1:]) for line in
+             subprocess.run([rects_program], check=True, capture_output=True,
+                            text=True).stdout.splitlines()]
+    server = Server(folder)
+    origin = "http://127.0.0.1:%d/" % server.server_address[1]
+    profile = tempfile.mkdtemp(prefix="moltrena-web-")
+    driver = browser(profile)
+    try:
+        for url, where in [(origin + "index.html", "server"),
+                           ("file://" + os.path.abspath(folder) + "/index.html", "file")]:
+            page_origin = origin if where == "server" else "file://" + os.path.abspath(folder) + "/"
+            open_page(driver, url)
+            check_layout(driver, rects, where)
+            check_accessibility(driver, where)
+            check_look(driver, where)
+            if where == "server":
+                driver.save_screenshot(os.path.join(shots, "page.png"))
+            check_start_and_calcola(driver, where)
+            if where == "server":
+                driver.save_screenshot(os.path.join(shots, "page-results.png"))
+            check_faulty_fields(driver, where)
+            check_pastes(driver, where)
+            check_copy(driver, where)
+            check_keyboard(driver, where)
+            check_esci(driver, url, where)
+            check_quiet(driver, where, page_origin)
+    except Exception:
+        traceback.print_exc()
+        failures.append("exception")
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    files = set(os.listdir(folder))
+    asked = {path.split("?")[0].lstrip("/") for path in server.requests}
+    check(asked and asked <= files, "the server was asked for %s" % sorted(asked - files))
+    print("asked of the server:", " ".join(sorted(asked)))
+    print("%d failures" % len(failures) if failures else "all checks passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
