@@ -1,5 +1,7 @@
 #include "TouchstonePair.h"
 
+#include "RepeatableMath.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -7,16 +9,19 @@ namespace touchstone {
 
 namespace {
 
-// magnitude at angle degrees. The angle is reduced to the nearest multiple of 90 degrees and a
-// rest of at most 45 degrees, whose sine and cosine are rotated by exact quarter turns.
+// magnitude at angle degrees, with the same bits on every build. The angle is reduced to the
+// nearest multiple of 90 degrees and a rest of at most 45 degrees, whose sine and cosine are
+// rotated by exact quarter turns.
 Complesso polar(double magnitude, double degrees)
 {
     const double turn = std::fmod(degrees, 360.0);
     const double quarters = std::nearbyint(turn / 90.0);
     const double rest = turn - 90.0 * quarters;
     const double radians = rest * (std::numbers::pi / 180.0);
-    const double c = rest == 0.0 ? 1.0 : std::cos(radians);
-    const double s = rest == 0.0 ? 0.0 : std::sin(radians);
+    double s = 0.0;
+    double c = 1.0;
+    if (rest != 0.0)
+        repeatable::sineCosine(radians, s, c);
     const long quarter = static_cast<long>(quarters) % 4;
     // 0.0 - x rather than -x, so that an exact zero part stays +0.
     switch ((quarter + 4) % 4) {
@@ -37,7 +42,7 @@ Complesso fromPair(PairFormat format, double first, double second)
 {
     switch (format) {
     case PairFormat::DecibelAngle:
-        return polar(std::pow(10.0, first / 20.0), second);
+        return polar(repeatable::powerOfTen(first / 20.0), second);
     case PairFormat::MagnitudeAngle:
         return polar(first, second);
     case PairFormat::RealImaginary:

@@ -181,37 +181,6 @@ function randomTouchstone(random) {
 
 // --- The comparison --------------------------------------------------------------------------
 
-// Touchstone data in magnitude-angle or decibel-angle form goes through sine, cosine and power,
-// which the native C library and the WebAssembly one compute each in its own way, within an ulp
-// or two but not always to the same bit. Their fills are held to 1e-12 (see near).
-const usesTranscendentals = line => {
-    const [kind, , text] = line.split(' ');
-    if (kind !== 'paste' || text === '-')
-        return false;
-    const decoded = String.fromCharCode(...text.match(/.{4}/g).map(u => parseInt(u, 16)));
-    return /^\s*#.*\b(ma|db)\b/im.test(decoded);
-};
-
-// Answers that differ only in numbers within 1e-12 of the largest number of the answer: the
-// conversion of a point to z-parameters subtracts and divides, so a part that comes out small
-// carries the rounding of the large ones.
-function near(native, wasm) {
-    const a = native.split(' ');
-    const b = wasm.split(' ');
-    if (a.length !== b.length)
-        return false;
-    const decode = h => String.fromCharCode(...(h.match(/.{4}/g) || []).map(u => parseInt(u, 16)));
-    const values = a.map(word => Math.abs(Number(decode(word)))).filter(Number.isFinite);
-    const largest = Math.max(0, ...values);
-    return a.every((word, i) => {
-        if (word === b[i])
-            return true;
-        const x = Number(decode(word));
-        const y = Number(decode(b[i]));
-        return Number.isFinite(x) && Number.isFinite(y) && Math.abs(x - y) <= 1e-12 * largest;
-    });
-}
-
 function describe(line) {
     const [kind, ...words] = line.split(' ');
     const decoded = words.map(w => {
@@ -262,15 +231,9 @@ async function main() {
     ]);
 
     let differences = 0;
-    let nearOnes = 0;
     lines.forEach((line, i) => {
         if (native[i] === wasm[i] && native[i] !== '?' && native[i] !== undefined)
             return;
-        if (native[i] !== undefined && wasm[i] !== undefined && usesTranscendentals(line) &&
-            near(native[i], wasm[i])) {
-            ++nearOnes;
-            return;
-        }
         if (++differences <= 10)
             console.log(`DIFFERENT: ${describe(line)}\n  native: ${native[i]}\n  wasm:   ${wasm[i]}`);
     });
@@ -282,8 +245,7 @@ async function main() {
     const randomPorts = (lines.length - randomFirst) / 2;
     console.log(`${tableCount} table cases and pastes and ${randomPorts} random two-ports (seed ${seed}, ` +
                 `${matched} with a conjugate match, ${randomPorts - matched} without): ` +
-                `${lines.length - differences - nearOnes} of ${lines.length} answers identical, ` +
-                `${nearOnes} pastes of magnitude-angle or decibel-angle data within 1e-12`);
+                `${lines.length - differences} of ${lines.length} answers identical`);
     if (randomPorts > 0 && (matched < randomPorts / 4 || randomPorts - matched < randomPorts / 4)) {
         console.log('too few random two-ports of one kind');
         process.exitCode = 1;

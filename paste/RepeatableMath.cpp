@@ -1,0 +1,94 @@
+#include "RepeatableMath.h"
+
+#include <cmath>
+
+namespace repeatable {
+
+namespace {
+
+// 1 / n! for n = 0..18, each the double nearest to it.
+constexpr double inverseFactorial[] = {
+    1.0,
+    1.0,
+    1.0 / 2.0,
+    1.0 / 6.0,
+    1.0 / 24.0,
+    1.0 / 120.0,
+    1.0 / 720.0,
+    1.0 / 5040.0,
+    1.0 / 40320.0,
+    1.0 / 362880.0,
+    1.0 / 3628800.0,
+    1.0 / 39916800.0,
+    1.0 / 479001600.0,
+    1.0 / 6227020800.0,
+    1.0 / 87178291200.0,
+    1.0 / 1307674368000.0,
+    1.0 / 20922789888000.0,
+    1.0 / 355687428096000.0,
+    1.0 / 6402373705728000.0,
+};
+constexpr int lastTerm = 18;
+
+// ln 2 split so that k * ln2High is exact for the small k used here (fdlibm's constants).
+constexpr double ln2High = 6.93147180369123816490e-01;
+constexpr double ln2Low = 1.90821492927058770002e-10;
+constexpr double ln2 = 0.6931471805599453;
+constexpr double ln10 = 2.302585092994046;
+
+// The term of x^n in the series of sine (odd n) and cosine (even n): (-1)^floor(n/2) / n!.
+double seriesTerm(int n)
+{
+    return n / 2 % 2 == 0 ? inverseFactorial[n] : -inverseFactorial[n];
+}
+
+// e^x for |x| <= 1.2: x = k ln 2 + r with |r| <= ln 2 / 2, e^r by its series, scaled exactly.
+double smallExponential(double x)
+{
+    const double k = std::nearbyint(x / ln2);
+    const double r = (x - k * ln2High) - k * ln2Low;
+    double sum = inverseFactorial[lastTerm];
+    for (int n = lastTerm - 1; n >= 0; --n)
+        sum = sum * r + inverseFactorial[n];
+    return std::ldexp(sum, static_cast<int>(k));
+}
+
+// 10^n for a whole n >= 0, by repeated multiplication: exact while 10^n is (n <= 22).
+double wholePowerOfTen(int n)
+{
+    double power = 1.0;
+    for (int i = 0; i < n; ++i)
+        power *= 10.0;
+    return power;
+}
+
+} // namespace
+
+void sineCosine(double radians, double &sine, double &cosine)
+{
+    const double square = radians * radians;
+    double s = seriesTerm(lastTerm - 1);
+    for (int n = lastTerm - 3; n >= 1; n -= 2)
+        s = seriesTerm(n) + square * s;
+    double c = seriesTerm(lastTerm);
+    for (int n = lastTerm - 2; n >= 0; n -= 2)
+        c = seriesTerm(n) + square * c;
+    sine = radians * s;
+    cosine = c;
+}
+
+double powerOfTen(double exponent)
+{
+    if (std::isnan(exponent))
+        return exponent;
+    if (exponent > 400.0)
+        return INFINITY;
+    if (exponent < -400.0)
+        return 0.0;
+    const double whole = std::nearbyint(exponent);
+    const double rest = smallExponential((exponent - whole) * ln10);
+    const int n = static_cast<int>(whole);
+    return n >= 0 ? rest * wholePowerOfTen(n) : rest / wholePowerOfTen(-n);
+}
+
+} // namespace repeatable

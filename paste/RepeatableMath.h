@@ -1,0 +1,17 @@
+#pragma once
+
+// Sine, cosine and powers of ten written out with additions and multiplications alone, so that
+// every build computes the same bits: the desktop's C library and the browser's each round their
+// own std::sin, std::cos and std::pow in their own way. Accurate to a few units in the last
+// place, far beyond the five or six digits that Touchstone data carry.
+namespace repeatable {
+
+// Sine and cosine of radians, for |radians| <= pi/4 (Taylor series to the 17th and 18th power,
+// whose first neglected term is below 1e-19 there).
+void sineCosine(double radians, double &sine, double &cosine);
+
+// 10 to the power exponent: 10^n for the nearest whole n, exact up to 10^22, times e^(f ln 10)
+// for the rest f in [-0.5, 0.5]. Infinite or zero beyond the range of a double; NaN for NaN.
+double powerOfTen(double exponent);
+
+} // namespace repeatable
