@@ -7,24 +7,20 @@
 #include "RowPlan.h"
 #include "WhiteSpace.h"
 
-namespace {
-
-PastePlan refused(std::u16string message)
+PastePlan PastePlan::refusal(std::u16string message)
 {
     PastePlan plan;
-    plan.kind = PastePlan::Kind::Refuse;
+    plan.kind = Kind::Refuse;
     plan.message = std::move(message);
     return plan;
 }
-
-} // namespace
 
 // A text too long even for Touchstone data is refused before it is looked at, so that no paste
 // costs more than a few milliseconds whatever its size.
 PastePlan planPaste(std::u16string_view pasted, std::size_t focused)
 {
     if (pasted.size() > pastelimits::longestTouchstoneText)
-        return refused(pastemessages::tooLong(pasted.size()));
+        return PastePlan::refusal(pastemessages::tooLong(pasted.size()));
     const std::u16string visible = withoutInvisibleFormat(pasted);
     if (touchstone::looksLikeTouchstone(visible)) {
         touchstone::Reading reading = touchstone::read(visible);
@@ -33,6 +29,6 @@ PastePlan planPaste(std::u16string_view pasted, std::size_t focused)
     }
     const std::u16string_view text = trimmed(visible);
     if (text.size() > pastelimits::longestFieldText)
-        return refused(pastemessages::tooLong(text.size()));
+        return PastePlan::refusal(pastemessages::tooLong(text.size()));
     return planRow(text, focused);
 }

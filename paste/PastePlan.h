@@ -29,6 +29,9 @@ struct PastePlan {
     FieldFill fill;
     std::vector<touchstone::Point> points;
     std::u16string message;
+
+    // A refusal with message.
+    static PastePlan refusal(std::u16string message);
 };
 
 // The plan for pasted, with the focus in field focused (0..7). Invisible format characters are

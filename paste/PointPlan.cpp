@@ -24,14 +24,6 @@ bool finite(const touchstone::Point &point)
     return true;
 }
 
-PastePlan refused(std::u16string message)
-{
-    PastePlan plan;
-    plan.kind = PastePlan::Kind::Refuse;
-    plan.message = std::move(message);
-    return plan;
-}
-
 } // namespace
 
 FieldFill fillFromPoint(const touchstone::Point &point)
@@ -48,12 +40,12 @@ FieldFill fillFromPoint(const touchstone::Point &point)
 PastePlan planFromReading(touchstone::Reading reading)
 {
     if (!reading.error.empty())
-        return refused(std::move(reading.error));
+        return PastePlan::refusal(std::move(reading.error));
     if (reading.points.empty())
-        return refused(pastemessages::noPoints());
+        return PastePlan::refusal(pastemessages::noPoints());
     for (const touchstone::Point &point : reading.points) {
         if (!finite(point))
-            return refused(pastemessages::notFinite(point.frequency));
+            return PastePlan::refusal(pastemessages::notFinite(point.frequency));
     }
     PastePlan plan;
     if (reading.points.size() == 1) {

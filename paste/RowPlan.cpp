@@ -19,14 +19,6 @@ PastePlan intoFocused(std::u16string text)
     return plan;
 }
 
-PastePlan refused(std::u16string message)
-{
-    PastePlan plan;
-    plan.kind = PastePlan::Kind::Refuse;
-    plan.message = std::move(message);
-    return plan;
-}
-
 // The cells as numbers, decimal commas turned into "."; nothing when one is no number.
 std::optional<std::vector<std::u16string>> numbers(const std::vector<std::u16string_view> &cells)
 {
@@ -56,7 +48,7 @@ PastePlan planRow(std::u16string_view text, std::size_t focused)
     const std::size_t first = texts->size() == fieldCount ? 0 : focused;
     const std::size_t fieldsLeft = first < fieldCount ? fieldCount - first : 0;
     if (texts->size() > fieldsLeft)
-        return refused(pastemessages::tooManyNumbers(texts->size(), fieldsLeft));
+        return PastePlan::refusal(pastemessages::tooManyNumbers(texts->size(), fieldsLeft));
     PastePlan plan;
     plan.kind = PastePlan::Kind::Fill;
     plan.fill.first = first;
