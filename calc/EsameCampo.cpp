@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The characters alone: Valido, Vuoto or CarattereEstraneo.
 Esito esaminaCaratteri(const std::u16string &Q)
 {
     if (Q.empty())
@@ -14,6 +17,8 @@ Esito esaminaCaratteri(const std::u16string &Q)
         return Esito::CarattereEstraneo;
     return Esito::Valido;
 }
+
+} // namespace
 
 EsitoCampo esaminaCampo(const std::u16string &Q)
 {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// What the check of one input field's text found. The check shows nothing: its caller tells the
-// user, with the field's own messages.
+// What the examination of one input field's text found. It shows nothing: ControlloCasellaTesto
+// tells the user, with the field's own messages.
 enum class Esito {
     Valido,            // a number within the range of a double: valore holds it
     Vuoto,             // no text at all
@@ -15,10 +15,6 @@ struct EsitoCampo {
     Esito esito = Esito::Vuoto;
     double valore = 0.0; // as leggivalore reads the text; 0 unless esito is Valido
 };
-
-// Judges the characters alone, as the description's field check does: Valido (valore 0),
-// Vuoto or CarattereEstraneo; never FuoriScala.
-Esito esaminaCaratteri(const std::u16string &Q);
 
 // Judges the characters, then reads the number: an underflow reads as a zero of its sign and is
 // Valido, a number whose magnitude rounds beyond the largest double is FuoriScala.

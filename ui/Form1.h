@@ -7,7 +7,6 @@
 
 #include <array>
 
-class Form1Interaction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +50,5 @@ private:
     std::array<QLineEdit *, form1layout::inputFieldCount> m_inputs{};
     std::array<QLineEdit *, form1layout::resultFieldCount> m_results{};
     std::array<QPushButton *, form1layout::buttonCount> m_buttons{};
-    Form1Interaction *m_interaction = nullptr;
     bool m_placed = false;
 };

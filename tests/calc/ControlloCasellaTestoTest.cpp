@@ -41,7 +41,9 @@ TEST(ControlloCasellaTesto, AcceptsOnlyDigitsAndNumberSigns)
         {u"\U0001D7CF", 1, {errato}}, // mathematical bold digit one: a surrogate pair
         {std::u16string(1, u'\0'), 1, {errato}},
         {u"inf", 1, {errato}},
-        {u"1e999", 0, {}}, // the range is the command's concern, not this check's
+        {u"1e999", 1, {errato}},  // beyond the largest double: told as a faulty text
+        {u"-1e400", 1, {errato}}, // on the negative side too
+        {u"1e-999", 0, {}},       // an underflow reads as zero, without a message
     };
     for (const Caso &c : casi) {
         FakeForm1 form;

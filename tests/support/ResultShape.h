@@ -1,31 +1,29 @@
 #pragma once
 
+#include "FormattaRisultato.h"
+
+#include <regex>
+#include <string>
 #include <string_view>
 
-// Whether a text has the shape of a shown result: -?[1-9][0-9]\.[0-9]{2}E[+-][0-9]{2,3}, or the
-// zero "00.00E+00".
+// Whether a text has the shape of a shown result, as the formatter's digit count makes it:
+// -?[1-9][0-9]\.[0-9]{cifreDopoIlPunto}E[+-][0-9]{2,3}, or testoZero().
 namespace testsupport {
 
 inline bool hasResultShape(std::u16string_view text)
 {
-    if (text == u"00.00E+00")
+    static const std::u16string zero = testoZero();
+    static const std::regex shape("-?[1-9][0-9]\\.[0-9]{" + std::to_string(cifreDopoIlPunto) +
+                                  "}E[+-][0-9]{2,3}");
+    if (text == zero)
         return true;
-    if (!text.empty() && text.front() == u'-')
-        text.remove_prefix(1);
-    const auto digit = [](char16_t c) {
-        return c >= u'0' && c <= u'9';
-    };
-    if (text.size() != 9 && text.size() != 10)
-        return false;
-    if (!(text[0] >= u'1' && text[0] <= u'9') || !digit(text[1]) || text[2] != u'.' ||
-        !digit(text[3]) || !digit(text[4]) || text[5] != u'E' ||
-        (text[6] != u'+' && text[6] != u'-'))
-        return false;
-    for (std::size_t i = 7; i < text.size(); ++i) {
-        if (!digit(text[i]))
+    std::string narrow;
+    for (const char16_t c : text) {
+        if (c > 0x7f)
             return false;
+        narrow += char(c);
     }
-    return true;
+    return std::regex_match(narrow, shape);
 }
 
 } // namespace testsupport
