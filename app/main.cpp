@@ -1,7 +1,5 @@
 // Moltrena: shows the main window and runs until it is closed.
-#include "Artwork.h"
-#include "Form1.h"
-#include "ItalianTranslation.h"
+#include "Startup.h"
 
 #include <QApplication>
 
@@ -28,12 +26,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("moltrena"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Moltrena"));
-    QApplication::setDesktopFileName(QStringLiteral("org.moltrena.Moltrena"));
-    QApplication::setWindowIcon(artwork::windowIcon());
-    installItalianTranslation();
-    Form1 form;
-    form.show();
+    const std::unique_ptr<Form1> form = startMoltrena();
     return QApplication::exec();
 }
