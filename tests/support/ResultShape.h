@@ -2,7 +2,6 @@
 
 #include "FormattaRisultato.h"
 
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -10,20 +9,42 @@
 // -?[1-9][0-9]\.[0-9]{cifreDopoIlPunto}E[+-][0-9]{2,3}, or testoZero().
 namespace testsupport {
 
+// The shape without its optional "-" and third exponent digit, one class of character to a
+// position: 'N' a digit 1-9, 'd' any digit, 's' a sign, anything else itself.
+inline const std::u16string &resultMask()
+{
+    static const std::u16string mask = u"Nd." + std::u16string(cifreDopoIlPunto, u'd') + u"Esdd";
+    return mask;
+}
+
+inline bool inClass(char16_t c, char16_t kind)
+{
+    switch (kind) {
+    case u'N':
+        return c >= u'1' && c <= u'9';
+    case u'd':
+        return c >= u'0' && c <= u'9';
+    case u's':
+        return c == u'+' || c == u'-';
+    default:
+        return c == kind;
+    }
+}
+
 inline bool hasResultShape(std::u16string_view text)
 {
-    static const std::u16string zero = testoZero();
-    static const std::regex shape("-?[1-9][0-9]\\.[0-9]{" + std::to_string(cifreDopoIlPunto) +
-                                  "}E[+-][0-9]{2,3}");
-    if (text == zero)
+    if (text == testoZero())
         return true;
-    std::string narrow;
-    for (const char16_t c : text) {
-        if (c > 0x7f)
+    if (!text.empty() && text.front() == u'-')
+        text.remove_prefix(1);
+    const std::u16string &mask = resultMask();
+    if (text.size() != mask.size() && text.size() != mask.size() + 1)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!inClass(text[i], i < mask.size() ? mask[i] : u'd'))
             return false;
-        narrow += char(c);
     }
-    return std::regex_match(narrow, shape);
+    return true;
 }
 
 } // namespace testsupport

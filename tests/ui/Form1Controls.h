@@ -16,8 +16,9 @@ inline const QStringList inputNames{"Text1", "Text2", "Text3", "Text4",
                                     "Text5", "Text6", "Text7", "Text8"};
 inline const QStringList resultNames{"Label13", "Label14", "Label39", "Label42"};
 // What the fields hold after "Azzera", as many as the layout table has.
-inline const QStringList noInputs(qsizetype(form1layout::inputFieldCount), QString());
-inline const QStringList noResults(qsizetype(form1layout::resultFieldCount), QString());
+inline const QStringList noInputs = QStringList(qsizetype(form1layout::inputFieldCount), QString());
+inline const QStringList noResults =
+    QStringList(qsizetype(form1layout::resultFieldCount), QString());
 inline QStringList toStringList(const auto &texts)
 {
     QStringList list;
