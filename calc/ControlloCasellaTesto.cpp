@@ -6,7 +6,7 @@ void ControlloCasellaTesto(Form1Access &form, const std::u16string &Q, const std
                            const std::u16string &Frase1, std::int16_t &Bandierina)
 {
     Bandierina = 0;
-    switch (esaminaCampo(Q).esito) {
+    switch (esaminaCampo(Q)) {
     case Esito::Valido:
         return;
     case Esito::Vuoto:

@@ -20,13 +20,10 @@ Esito esaminaCaratteri(const std::u16string &Q)
 
 } // namespace
 
-EsitoCampo esaminaCampo(const std::u16string &Q)
+Esito esaminaCampo(const std::u16string &Q)
 {
     const Esito caratteri = esaminaCaratteri(Q);
     if (caratteri != Esito::Valido)
-        return {caratteri, 0.0};
-    const double valore = leggivalore(Q);
-    if (!std::isfinite(valore))
-        return {Esito::FuoriScala, 0.0};
-    return {Esito::Valido, valore};
+        return caratteri;
+    return std::isfinite(leggivalore(Q)) ? Esito::Valido : Esito::FuoriScala;
 }

@@ -1,5 +1,6 @@
 #include "ControlloCasellaTesto.h"
 #include "EsameCampo.h"
+#include "LeggiValore.h"
 
 #include "FakeForm1.h"
 
@@ -60,7 +61,7 @@ TEST(ControlloCasellaTesto, AcceptsOnlyDigitsAndNumberSigns)
 struct CasoEsame {
     std::u16string testo;
     Esito esito;
-    double valore;
+    double valore; // as a valid field reads
     const char *perche;
 };
 
@@ -84,11 +85,13 @@ TEST(EsameCampo, TellsValidEmptyForeignAndOutOfRange)
         {u"+.e-", Esito::Valido, 0, "allowed characters without a number read as 0"},
     };
     for (const CasoEsame &c : casi) {
-        const EsitoCampo esame = esaminaCampo(c.testo);
-        EXPECT_EQ(esame.esito, c.esito) << c.perche;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(esame.valore),
-                  std::bit_cast<std::uint64_t>(c.valore))
-            << c.perche << ": " << std::hexfloat << esame.valore << " instead of " << c.valore;
+        EXPECT_EQ(esaminaCampo(c.testo), c.esito) << c.perche;
+        if (c.esito != Esito::Valido)
+            continue;
+        // What the command then reads from a valid field.
+        const double letto = leggivalore(c.testo);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(letto), std::bit_cast<std::uint64_t>(c.valore))
+            << c.perche << ": " << std::hexfloat << letto << " instead of " << c.valore;
     }
 }
 
