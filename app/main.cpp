@@ -1,16 +1,15 @@
 // Moltrena: shows the main window and runs until it is closed. Where no display can be opened it
 // says so in one line and ends with status 1, where Qt alone would abort.
-#include "Artwork.h"
 #include "DisplayProbe.h"
-#include "Form1.h"
-#include "ItalianTranslation.h"
 #include "NoDisplayGuard.h"
 #include "PlatformChoice.h"
+#include "Startup.h"
 
 #include <QApplication>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -63,14 +62,17 @@ int main(int argc, char *argv[])
     }
     NoDisplayGuard guard(noDisplayLine(choice, probes, true));
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("moltrena"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Moltrena"));
-    QApplication::setDesktopFileName(QStringLiteral("org.moltrena.moltrena"));
-    QApplication::setWindowIcon(artwork::windowIcon());
-    installItalianTranslation();
-    Form1 form;
-    form.show(); // a platform without a screen gives up only here
+    const std::unique_ptr<Form1> form = startMoltrena(); // a platform without a screen gives up
+                                                         // only when the window is shown
     guard.release();
     probes.clear(); // Qt holds its own connection now
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt 6.4's Wayland client can wait for ever while it takes the display connection down (its
+    // event thread blocked in wl_display_read_events), long after the window has gone. Nothing
+    // is left to save or release, so on Wayland the program ends without that teardown.
+    if (QGuiApplication::platformName() == u"wayland") {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -2,9 +2,7 @@
 // first expose), for the first click of a run and for later ones, under the X display of
 // DISPLAY. The solve itself takes microseconds, so nearly all of it is the box's own cost.
 // Usage: moltrena_first_box CLICKS
-#include "Artwork.h"
-#include "Form1.h"
-#include "ItalianTranslation.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,15 +48,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const int clicks = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
-    QApplication::setApplicationDisplayName(QStringLiteral("Moltrena"));
-    QApplication::setWindowIcon(artwork::windowIcon());
-    installItalianTranslation();
-    Form1 form;
-    form.show();
+    const std::unique_ptr<Form1> form = startMoltrena(); // as the program starts
     BoxWatch watch;
-    watch.main = form.windowHandle();
+    watch.main = form->windowHandle();
     app.installEventFilter(&watch);
-    auto *calcola = form.findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *calcola = form->findChild<QPushButton *>(QStringLiteral("Command1"));
     int done = 0;
     std::function<void()> next = [&] {
         if (done++ == clicks) {

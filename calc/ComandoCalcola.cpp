@@ -1,9 +1,11 @@
 #include "ComandoCalcola.h"
 
-#include "EsameCampo.h"
+#include "ControlloCasellaTesto.h"
 #include "FormattaRisultato.h"
 #include "Immagine.h"
+#include "LeggiValore.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -77,39 +79,38 @@ std::u16string messaggioErrato(const RigaIngresso &riga)
     return frase1;
 }
 
-// What the user is told about a faulty field: the row's own message for an empty text, its
-// invalid-text message for a foreign character or a number beyond the range of a double.
-std::u16string messaggioPer(const RigaIngresso &riga, Esito esito)
-{
-    if (esito == Esito::Vuoto)
-        return std::u16string(riga.messaggioVuoto);
-    return messaggioErrato(riga);
-}
-
-// Examines and reads every input field in table order. At the first faulty one, shows its message
-// (the only place the command's field messages are shown), gives it the focus and returns false.
-bool leggiIngressi(Form1Access &form, ParametriZ &z)
+// Checks every input field in table order with ControlloCasellaTesto, which tells the user about
+// the first faulty one; that field then gets the focus, and the result is false.
+bool controllaIngressi(Form1Access &form)
 {
     for (const RigaIngresso &riga : righeIngresso) {
-        const EsitoCampo esame = esaminaCampo(form.text(riga.campo));
-        if (esame.esito != Esito::Valido) {
-            form.showMessage(messaggioPer(riga, esame.esito));
+        std::int16_t Bandierina = 0;
+        ControlloCasellaTesto(form, form.text(riga.campo), std::u16string(riga.messaggioVuoto),
+                              messaggioErrato(riga), Bandierina);
+        if (Bandierina == 1) {
             form.focusField(riga.campo);
             return false;
         }
-        z.*riga.parametro.*riga.parte = esame.valore;
     }
     return true;
+}
+
+// Reads the eight checked fields again, in table order, into the two-port's parameters.
+ParametriZ leggiIngressi(const Form1Access &form)
+{
+    ParametriZ z;
+    for (const RigaIngresso &riga : righeIngresso)
+        z.*riga.parametro.*riga.parte = leggivalore(form.text(riga.campo));
+    return z;
 }
 
 } // namespace
 
 void eseguiCalcola(Form1Access &form)
 {
-    ParametriZ z;
-    if (!leggiIngressi(form, z))
+    if (!controllaIngressi(form))
         return;
-    const RisultatoImmagine risultato = calcoloimmagine(z);
+    const RisultatoImmagine risultato = calcoloimmagine(leggiIngressi(form));
     for (const RigaRisultato &riga : righeRisultato) {
         const double valore = risultato.*riga.impedenza.*riga.parte;
         form.setCaption(riga.campo, risultato.verificata ? formattarisultato(valore) : u"");

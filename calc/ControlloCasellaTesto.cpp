@@ -5,10 +5,17 @@
 void ControlloCasellaTesto(Form1Access &form, const std::u16string &Q, const std::u16string &Frase,
                            const std::u16string &Frase1, std::int16_t &Bandierina)
 {
-    const Esito esito = esaminaCaratteri(Q);
-    Bandierina = esito == Esito::Valido ? 0 : 1;
-    if (esito == Esito::Vuoto)
+    Bandierina = 0;
+    switch (esaminaCampo(Q)) {
+    case Esito::Valido:
+        return;
+    case Esito::Vuoto:
         form.showMessage(Frase);
-    else if (esito == Esito::CarattereEstraneo)
+        break;
+    case Esito::CarattereEstraneo:
+    case Esito::FuoriScala:
         form.showMessage(Frase1);
+        break;
+    }
+    Bandierina = 1;
 }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The characters alone: Valido, Vuoto or CarattereEstraneo.
 Esito esaminaCaratteri(const std::u16string &Q)
 {
     if (Q.empty())
@@ -15,13 +18,12 @@ Esito esaminaCaratteri(const std::u16string &Q)
     return Esito::Valido;
 }
 
-EsitoCampo esaminaCampo(const std::u16string &Q)
+} // namespace
+
+Esito esaminaCampo(const std::u16string &Q)
 {
     const Esito caratteri = esaminaCaratteri(Q);
     if (caratteri != Esito::Valido)
-        return {caratteri, 0.0};
-    const double valore = leggivalore(Q);
-    if (!std::isfinite(valore))
-        return {Esito::FuoriScala, 0.0};
-    return {Esito::Valido, valore};
+        return caratteri;
+    return std::isfinite(leggivalore(Q)) ? Esito::Valido : Esito::FuoriScala;
 }

@@ -2,24 +2,15 @@
 
 #include <string>
 
-// What the check of one input field's text found. The check shows nothing: its caller tells the
-// user, with the field's own messages.
+// What the examination of one input field's text found. It shows nothing: ControlloCasellaTesto
+// tells the user, with the field's own messages.
 enum class Esito {
-    Valido,            // a number within the range of a double: valore holds it
+    Valido,            // a number within the range of a double, as leggivalore reads it
     Vuoto,             // no text at all
     CarattereEstraneo, // a character other than 0-9 . e E - + (see carattereNumerico)
     FuoriScala,        // only those characters, but a number beyond the range of a double
 };
 
-struct EsitoCampo {
-    Esito esito = Esito::Vuoto;
-    double valore = 0.0; // as leggivalore reads the text; 0 unless esito is Valido
-};
-
-// Judges the characters alone, as the description's field check does: Valido (valore 0),
-// Vuoto or CarattereEstraneo; never FuoriScala.
-Esito esaminaCaratteri(const std::u16string &Q);
-
 // Judges the characters, then reads the number: an underflow reads as a zero of its sign and is
 // Valido, a number whose magnitude rounds beyond the largest double is FuoriScala.
-EsitoCampo esaminaCampo(const std::u16string &Q);
+Esito esaminaCampo(const std::u16string &Q);

@@ -2,9 +2,10 @@
 
 #include "PassoImmagine.h"
 
+#include <algorithm>
 #include <cstdint>
 
-namespace immagine {
+namespace immagine::interno {
 
 [[gnu::noinline]] void iteraSemplice(const Quadripolo &q, Complesso &zi1, Complesso &zi2, long n)
 {
@@ -33,11 +34,11 @@ bool verifica(const Quadripolo &q, const Complesso &zi1, const Complesso &zi2)
     return concorda(zi1Ricalcolata, zi1) && concorda(zi2Ricalcolata, zi2);
 }
 
-} // namespace immagine
+} // namespace immagine::interno
 
 namespace {
 
-using namespace immagine;
+using namespace immagine::interno;
 
 // The bits of x, by the compiler's own bit cast: the WebAssembly build's C++ library predates
 // std::bit_cast.
@@ -52,35 +53,57 @@ bool stessiBit(const Complesso &a, const Complesso &b)
     return bit(a.Reale) == bit(b.Reale) && bit(a.Immaginaria) == bit(b.Immaginaria);
 }
 
+// How often, in steps, the state is checked to be finite and kept as the last finite one, so that
+// a run that turns non-finite redoes fewer than this many steps.
+constexpr long bloccoFinito = 1024;
+
 // Runs all the steps of the iteration on (zi1, zi2). The map from one ZI1 to the next is a pure
 // function of its bits, so once ZI1 equals, bit for bit, its value p steps earlier, every later
 // step repeats that cycle: only the remaining steps modulo p are run, which ends on exactly the
 // state the full loop ends on. The repeat is found by Brent's method: each state is compared with
-// the one saved at the last power of two. A state that is not finite never equals the finite one
-// saved; it is noticed when the next one is saved, and then the run starts over with the plain
-// loop, which alone decides the bits of the NaNs it ends on.
+// the one saved at the last power of two, and only a finite state is ever saved. A state that is
+// not finite never equals the finite one saved; it is noticed at the next check (at each save and
+// after every bloccoFinito steps, the last one included), and the run goes on with the plain
+// loop from the last finite state checked, which alone decides the bits of the NaNs it ends on:
+// the steps up to that state are finite, the same bits whichever copy of the step computed them.
 void itera(const Quadripolo &q, Complesso &zi1, Complesso &zi2)
 {
-    const Complesso inizio = zi1;
     Complesso salvato = zi1;
-    long potenza = 1, distanza = 0;
-    for (long fatti = 1; fatti <= passi; ++fatti) {
-        passo(q, zi1, zi2);
-        if (stessiBit(zi1, salvato)) {
-            for (long resto = (passi - fatti) % (distanza + 1); resto > 0; --resto)
-                passo(q, zi1, zi2);
-            return;
+    Complesso ultimoFinito = zi1;
+    long fattiFinito = 0; // steps done up to ultimoFinito
+    // False, after the plain loop has run the rest from the last finite state, when the state is
+    // not finite; otherwise keeps it as the last finite one.
+    const auto restaFinito = [&](long fatti) {
+        if (!finito(zi1) || !finito(zi2)) {
+            zi1 = ultimoFinito;
+            iteraSemplice(q, zi1, zi2, passi - fattiFinito);
+            return false;
         }
-        if (++distanza == potenza) {
-            if (!finito(zi1) || !finito(zi2)) {
-                zi1 = inizio;
-                iteraSemplice(q, zi1, zi2, passi);
+        ultimoFinito = zi1;
+        fattiFinito = fatti;
+        return true;
+    };
+    long potenza = 1, distanza = 0;
+    for (long fatti = 0; fatti < passi;) {
+        const long fineBlocco = std::min(passi, fatti + bloccoFinito);
+        while (fatti < fineBlocco) {
+            passo(q, zi1, zi2);
+            ++fatti;
+            if (stessiBit(zi1, salvato)) {
+                for (long resto = (passi - fatti) % (distanza + 1); resto > 0; --resto)
+                    passo(q, zi1, zi2);
                 return;
             }
-            salvato = zi1;
-            potenza *= 2;
-            distanza = 0;
+            if (++distanza == potenza) {
+                if (!restaFinito(fatti))
+                    return;
+                salvato = zi1;
+                potenza *= 2;
+                distanza = 0;
+            }
         }
+        if (!restaFinito(fatti))
+            return;
     }
 }
 

@@ -5,5 +5,5 @@
 
 bool isPastedNumber(const std::u16string &text)
 {
-    return numeroCompleto(text) && esaminaCampo(text).esito == Esito::Valido;
+    return numeroCompleto(text) && esaminaCampo(text) == Esito::Valido;
 }

@@ -3,12 +3,11 @@
 #include <QIcon>
 #include <QString>
 
-// The program's drawings, kept as SVG sources among the resources: the diagram is drawn at
+// The program's drawings: the diagram, kept as an SVG source among the resources, is drawn at
 // whatever size and device pixel ratio it is shown at; the icon comes as pictures made from its
-// source at build time.
+// SVG source (ui/resources/moltrena.svg) at build time.
 namespace artwork {
 constexpr const char *diagram = ":/moltrena/schema.svg";
-constexpr const char *icon = ":/moltrena/moltrena.svg";
 
 // The window icon: the pictures drawn from the icon at build time, 16 to 128 pixels, each loaded
 // only when asked for.

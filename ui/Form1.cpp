@@ -2,6 +2,7 @@
 
 #include "ComandoCalcola.h"
 #include "DiagramView.h"
+#include "Form1Fields.h"
 #include "Form1Interaction.h"
 #include "Form1Style.h"
 #include "PasteLimits.h"
@@ -129,13 +130,12 @@ void Form1::addButtons()
         Q_UNREACHABLE();
     };
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        const Button &spec = buttons[i];
-        auto *button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(
-            twipsToPixels(TwipsRect{spec.left, spec.top, buttonWidth, buttonHeight}));
+        const Button &row = buttons[i];
+        auto *button = new QPushButton(QString::fromUtf8(row.caption), this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(twipsToPixels(TwipsRect{row.left, row.top, buttonWidth, buttonHeight}));
         button->setFont(form1Font(buttonPoints));
-        connect(button, &QPushButton::clicked, this, actionOf(spec.action));
+        connect(button, &QPushButton::clicked, this, actionOf(row.action));
         m_buttons[i] = button;
     }
 }
@@ -204,22 +204,22 @@ void Form1::clearFields()
 
 std::u16string Form1::text(InputField field) const
 {
-    return m_inputs[static_cast<std::size_t>(field)]->text().toStdU16String();
+    return m_inputs[form1fields::rowOf(field)]->text().toStdU16String();
 }
 
 void Form1::setCaption(ResultField field, const std::u16string &caption)
 {
-    m_results[static_cast<std::size_t>(field)]->setText(fromU16(caption));
+    m_results[form1fields::rowOf(field)]->setText(fromU16(caption));
 }
 
 void Form1::setFullValue(ResultField field, const std::u16string &text)
 {
-    m_results[static_cast<std::size_t>(field)]->setToolTip(fromU16(text));
+    m_results[form1fields::rowOf(field)]->setToolTip(fromU16(text));
 }
 
 void Form1::focusField(InputField field)
 {
-    QLineEdit *input = m_inputs[static_cast<std::size_t>(field)];
+    QLineEdit *input = m_inputs[form1fields::rowOf(field)];
     input->setFocus(Qt::OtherFocusReason);
     input->selectAll();
 }

@@ -7,7 +7,7 @@
 
 // Everything that places and labels the controls of the main window, in twips, in one place.
 // Texts are UTF-8. Value fields come in the order of the calculation's fields: Text1..Text8, then
-// Label13, Label14, Label39, Label42.
+// Label13, Label14, Label39, Label42 (checked in Form1Fields.h).
 namespace form1layout {
 
 constexpr const char *title = "Moltrena";

@@ -1,5 +1,6 @@
 #include "ControlloCasellaTesto.h"
 #include "EsameCampo.h"
+#include "LeggiValore.h"
 
 #include "FakeForm1.h"
 
@@ -18,44 +19,49 @@ struct Caso {
     std::u16string testo;
     std::int16_t bandierina;
     std::vector<std::u16string> messaggi;
+    const char *perche;
 };
 
 TEST(ControlloCasellaTesto, AcceptsOnlyDigitsAndNumberSigns)
 {
     const Caso casi[] = {
-        {u"", 1, {vuoto}},
-        {u" ", 1, {errato}},
-        {u"1,5", 1, {errato}},
-        {u"12 ", 1, {errato}},
-        {u"-80", 0, {}},
-        {u"1.23", 0, {}},
-        {u"1E-5", 0, {}},
-        {u"5E3", 0, {}},
-        {u"+.e-", 0, {}},
-        {u"1.2.3", 0, {}},
-        {u"0123456789", 0, {}},
-        {u"x", 1, {errato}},
-        {u"\uFF11", 1, {errato}},     // full-width digit one
-        {u"\u0661", 1, {errato}},     // Arabic-Indic digit one
-        {u"1\u00B2", 1, {errato}},    // superscript two
-        {u"\U0001D7CF", 1, {errato}}, // mathematical bold digit one: a surrogate pair
-        {std::u16string(1, u'\0'), 1, {errato}},
-        {u"inf", 1, {errato}},
-        {u"1e999", 0, {}}, // the range is the command's concern, not this check's
+        {u"", 1, {vuoto}, "nothing typed"},
+        {u" ", 1, {errato}, "a space is not empty, and foreign"},
+        {u"1,5", 1, {errato}, "a comma"},
+        {u"12 ", 1, {errato}, "a trailing space"},
+        {u"-80", 0, {}, "a plain negative number"},
+        {u"1.23", 0, {}, "a fraction"},
+        {u"1E-5", 0, {}, "an exponent"},
+        {u"5E3", 0, {}, "an exponent without a sign"},
+        {u"+.e-", 0, {}, "only accepted characters, in no number's order"},
+        {u"1.2.3", 0, {}, "two points: the count is not checked"},
+        {u"0123456789", 0, {}, "every digit"},
+        {u"x", 1, {errato}, "a letter"},
+        {u"\uFF11", 1, {errato}, "a full-width digit one"},
+        {u"\u0661", 1, {errato}, "an Arabic-Indic digit one"},
+        {u"1\u00B2", 1, {errato}, "a superscript two"},
+        {u"\U0001D7CF", 1, {errato}, "a mathematical bold digit one: a surrogate pair"},
+        {std::u16string(1, u'\0'), 1, {errato}, "a NUL character"},
+        {u"inf", 1, {errato}, "no words for infinity"},
+        {u"1e999", 1, {errato}, "beyond the largest double: told as a faulty text"},
+        {u"-1e400", 1, {errato}, "on the negative side too"},
+        {u"1e-999", 0, {}, "an underflow reads as zero, without a message"},
     };
     for (const Caso &c : casi) {
         FakeForm1 form;
         std::int16_t bandierina = 7;
         ControlloCasellaTesto(form, c.testo, vuoto, errato, bandierina);
-        EXPECT_EQ(bandierina, c.bandierina) << ::testing::PrintToString(c.testo);
-        EXPECT_EQ(form.messages(), c.messaggi) << ::testing::PrintToString(c.testo);
+        EXPECT_EQ(bandierina, c.bandierina)
+            << ::testing::PrintToString(c.testo) << ": " << c.perche;
+        EXPECT_EQ(form.messages(), c.messaggi)
+            << ::testing::PrintToString(c.testo) << ": " << c.perche;
     }
 }
 
 struct CasoEsame {
     std::u16string testo;
     Esito esito;
-    double valore;
+    double valore; // as a valid field reads
     const char *perche;
 };
 
@@ -79,11 +85,13 @@ TEST(EsameCampo, TellsValidEmptyForeignAndOutOfRange)
         {u"+.e-", Esito::Valido, 0, "allowed characters without a number read as 0"},
     };
     for (const CasoEsame &c : casi) {
-        const EsitoCampo esame = esaminaCampo(c.testo);
-        EXPECT_EQ(esame.esito, c.esito) << c.perche;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(esame.valore),
-                  std::bit_cast<std::uint64_t>(c.valore))
-            << c.perche << ": " << std::hexfloat << esame.valore << " instead of " << c.valore;
+        EXPECT_EQ(esaminaCampo(c.testo), c.esito) << c.perche;
+        if (c.esito != Esito::Valido)
+            continue;
+        // What the command then reads from a valid field.
+        const double letto = leggivalore(c.testo);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(letto), std::bit_cast<std::uint64_t>(c.valore))
+            << c.perche << ": " << std::hexfloat << letto << " instead of " << c.valore;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "FormattaRisultato.h"
 
+#include "ResultShape.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -94,6 +96,39 @@ TEST(TestoCompleto, NotFiniteGivesNothing)
          {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
           std::numeric_limits<double>::quiet_NaN()})
         EXPECT_EQ(testoCompleto(v), u"") << v;
+}
+
+} // namespace formatta_test
+
+namespace formatta_test {
+
+// The shape the fuzzers and the window's monkey hold every shown result to.
+TEST(ResultShape, TellsAShownResultFromOtherTexts)
+{
+    struct Forma {
+        std::u16string testo;
+        bool atteso;
+        const char *perche;
+    };
+    const Forma casi[] = {
+        {u"11.88E+00", true, "a positive result"},
+        {u"-98.76E+01", true, "a negative one"},
+        {u"10.00E+100", true, "a three-digit exponent"},
+        {u"00.00E+00", true, "zero"},
+        {u"-00.00E+00", false, "zero has no sign"},
+        {u"01.00E+00", false, "a leading zero before the point"},
+        {u"1.000E+00", false, "one digit before the point"},
+        {u"11.8E+00", false, "one digit after it"},
+        {u"11.880E+00", false, "three after it"},
+        {u"11,88E+00", false, "a comma for the point"},
+        {u"11.88e+00", false, "a small e"},
+        {u"11.88E00", false, "no exponent sign"},
+        {u"11.88E+0", false, "a one-digit exponent"},
+        {u"11.88E+0000", false, "a four-digit exponent"},
+        {u"", false, "an empty text"},
+    };
+    for (const Forma &c : casi)
+        EXPECT_EQ(testsupport::hasResultShape(c.testo), c.atteso) << c.perche;
 }
 
 } // namespace formatta_test

@@ -137,6 +137,55 @@ TEST(Immagine, ShortcutEndsWhereEveryStepEnds)
     }
 }
 
+// The first step after which the state is not finite, counted by the plain loop; 0 if none is.
+long primoPassoNonFinito(const ParametriZ &z)
+{
+    using namespace immagine::interno;
+    const Quadripolo q = conDeterminante(z);
+    Complesso zi1 = inizioZI1, zi2;
+    for (long fatti = 1; fatti <= passi; ++fatti) {
+        iteraSemplice(q, zi1, zi2, 1);
+        if (!finito(zi1) || !finito(zi2))
+            return fatti;
+    }
+    return 0;
+}
+
+// Extreme scales and tiny transfer parameters overflow at a step that depends on every digit:
+// wherever that step lies against the cycle check's saves, the run must end on the plain loop's
+// bits, NaN signs and payloads included, and never be verified.
+TEST(Immagine, TurningNonFiniteAtAnyStepEndsOnThePlainLoopsBits)
+{
+    struct NonFinito {
+        const char *nome;
+        ParametriZ z;
+        long passo; // the first step after which the state is not finite
+    };
+    const auto scale = [](double z21, double x22) {
+        return ParametriZ{{0, 0.1}, {100, 0}, {z21, 0}, {-1e9, x22}};
+    };
+    const NonFinito casi[] = {
+        {"zero divisor at the first step, before any save", {}, 1},
+        {"within the first block of checks", scale(-2.515e-6, 1.285e6), 948},
+        {"just past the save at 1024", scale(-2.552e-6, 1.971e6), 1988},
+        {"between the saves at 4096 and 8192", scale(-2.899e-6, 1.37e6), 5239},
+        {"past the save at 16384", scale(-2.8e-6, 1.819e6), 19196},
+        {"between the saves at 32768 and 65536", scale(-3.24e-6, 1.71e6), 38421},
+        {"the slowest before: 1.6 times the plain loop", scale(-2e-6, 1e6), 45991},
+        {"past the last save, at 65536", scale(-3.663e-6, 1.712e6), 65938},
+        {"near the end, after every save", scale(-2.008e-6, 1.175e6), 97973},
+    };
+    for (const NonFinito &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(primoPassoNonFinito(c.z), c.passo);
+        const RisultatoImmagine atteso = iterazioneRiferimento(c.z);
+        const RisultatoImmagine r = calcoloimmagine(c.z);
+        EXPECT_SAME_BITS(atteso.ZI1, r.ZI1);
+        EXPECT_SAME_BITS(atteso.ZI2, r.ZI2);
+        EXPECT_FALSE(r.verificata);
+    }
+}
+
 TEST(Immagine, Verdicts)
 {
     const Caso casi[] = {
@@ -185,7 +234,7 @@ TEST(Immagine, ResidualsAgainstBothTolerances)
         {"not a number never agrees", {NAN, 0}, {1, 0}, false},
     };
     for (const Residuo &c : casi)
-        EXPECT_EQ(immagine::concorda(c.ricalcolato, c.valore), c.concorda) << c.nome;
+        EXPECT_EQ(immagine::interno::concorda(c.ricalcolato, c.valore), c.concorda) << c.nome;
 }
 
 TEST(Immagine, UnilateralTwoPortGivesItsOwnPortImpedances)

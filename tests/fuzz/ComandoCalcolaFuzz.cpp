@@ -69,7 +69,7 @@ void checkRun(const FakeForm1 &form, const std::array<std::u16string, 8> &texts)
     for (const std::u16string &caption : captions)
         check(testsupport::hasResultShape(caption), "a verified pair shows four results", caption);
     for (const std::u16string &resistance : {captions[0], captions[2]})
-        check(resistance.front() != u'-' && resistance != u"00.00E+00",
+        check(resistance.front() != u'-' && resistance != testoZero(),
               "a verified pair has positive resistances", resistance);
 }
 

@@ -1,7 +1,7 @@
 // Fuzzes the formatting of a result, for doubles taken from the input's bits and for values read
 // from the input as text (which reaches exact ties such as 10125 easily). Properties: a finite
 // value gives the result shape, the same four digits and exponent as the C library's correctly
-// rounded "%.3e", and a text that reads back within half a unit of its fourth significant digit;
+// rounded "%.*e", and a text that reads back within half a unit of its fourth significant digit;
 // a value that is not finite gives an empty text.
 #include "FormattaRisultato.h"
 #include "LeggiValore.h"
@@ -15,22 +15,27 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
-// "d.ddde±XX" from the C library, rebuilt as "dd.ddE±XX" with the exponent one less.
+// "d.ddde±XX" from the C library, with cifreSignificative digits, rebuilt as "dd.ddE±XX" with
+// the exponent one less.
 std::u16string formattedByCLibrary(double valore)
 {
     const locale_t previous = uselocale(fuzz::cLocale());
     char printed[32];
-    std::snprintf(printed, sizeof printed, "%.3e", std::fabs(valore));
+    std::snprintf(printed, sizeof printed, "%.*e", cifreSignificative - 1, std::fabs(valore));
     uselocale(previous);
-    const int exponent = std::atoi(printed + 6) - 1;
-    char rebuilt[40];
-    std::snprintf(rebuilt, sizeof rebuilt, "%s%c%c.%c%cE%c%02d", std::signbit(valore) ? "-" : "",
-                  printed[0], printed[2], printed[3], printed[4], exponent < 0 ? '-' : '+',
+    const int exponent = std::atoi(printed + cifreSignificative + 2) - 1;
+    std::string rebuilt = std::signbit(valore) ? "-" : "";
+    rebuilt += {printed[0], printed[2], '.'};
+    rebuilt.append(printed + 3, cifreDopoIlPunto);
+    char exponentText[8];
+    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+',
                   std::abs(exponent));
-    return std::u16string(rebuilt, rebuilt + std::strlen(rebuilt));
+    rebuilt += exponentText;
+    return std::u16string(rebuilt.begin(), rebuilt.end());
 }
 
 void check(double valore)
@@ -42,7 +47,7 @@ void check(double valore)
     }
     fuzz::require(testsupport::hasResultShape(testo), "a result has the shape dd.ddE+XX", testo);
     if (valore == 0.0) {
-        fuzz::require(testo == u"00.00E+00", "zero of either sign is 00.00E+00", testo);
+        fuzz::require(testo == testoZero(), "zero of either sign is all zeros", testo);
         return;
     }
     fuzz::require(testo == formattedByCLibrary(valore), "the digits are correctly rounded", testo);
@@ -50,7 +55,7 @@ void check(double valore)
     // Read back in long double: the text's own value, and half a unit of its last digit.
     const long double letto = fuzz::readLongWithCLibrary(testo);
     const int exponent = int(fuzz::readWithCLibrary(testo.substr(testo.find(u'E') + 1)));
-    const long double mezzaUnita = 0.5L * std::pow(10.0L, exponent - 2);
+    const long double mezzaUnita = 0.5L * std::pow(10.0L, exponent - cifreDopoIlPunto);
     fuzz::require(std::fabs(letto - valore) <= mezzaUnita * (1 + 1e-12L),
                   "the text reads back within half a unit of its fourth digit", testo);
 }

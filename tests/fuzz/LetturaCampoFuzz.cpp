@@ -1,6 +1,7 @@
 // Fuzzes the check of one input field and the reading of its number. Properties: the check shows
 // the empty-field message for an empty text, the invalid-text message for a text with any
-// character other than 0-9 . e E + -, and nothing otherwise, setting the flag to match; and the
+// character other than 0-9 . e E + - or a number beyond the range of a double, and nothing
+// otherwise, setting the flag to match; and the
 // value read from any text, accepted or not, is bit for bit the C library's reading of its longest
 // numeric prefix.
 #include "ControlloCasellaTesto.h"
@@ -12,6 +13,7 @@
 #include "Require.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -24,7 +26,8 @@ void checkVerdict(const std::u16string &testo)
     FakeForm1 form;
     std::int16_t bandierina = -1;
     ControlloCasellaTesto(form, testo, vuoto, errato, bandierina);
-    const bool accettabile = !testo.empty() && fuzz::numericPrefix(testo) == testo;
+    const bool accettabile = !testo.empty() && fuzz::numericPrefix(testo) == testo &&
+                             !std::isinf(fuzz::readWithCLibrary(testo));
     std::vector<std::u16string> attesi;
     if (!accettabile)
         attesi.push_back(testo.empty() ? vuoto : errato);

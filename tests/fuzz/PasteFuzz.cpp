@@ -31,7 +31,7 @@ namespace {
 bool allValid(const FieldFill &fill)
 {
     return std::all_of(fill.texts.begin(), fill.texts.end(), [](const std::u16string &text) {
-        return esaminaCampo(text).esito == Esito::Valido;
+        return esaminaCampo(text) == Esito::Valido;
     });
 }
 

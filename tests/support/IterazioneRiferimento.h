@@ -8,10 +8,11 @@
 // and the fuzzer, so that both hold the solver to the same reference.
 inline RisultatoImmagine iterazioneRiferimento(const ParametriZ &z)
 {
-    const immagine::Quadripolo q = immagine::conDeterminante(z);
+    using namespace immagine::interno;
+    const Quadripolo q = conDeterminante(z);
     RisultatoImmagine r;
-    r.ZI1 = immagine::inizioZI1;
-    immagine::iteraSemplice(q, r.ZI1, r.ZI2, immagine::passi);
-    r.verificata = immagine::verifica(q, r.ZI1, r.ZI2);
+    r.ZI1 = inizioZI1;
+    iteraSemplice(q, r.ZI1, r.ZI2, passi);
+    r.verificata = verifica(q, r.ZI1, r.ZI2);
     return r;
 }

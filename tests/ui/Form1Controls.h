@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Form1Layout.h"
 #include "MessaggiAttesi.h"
 #include "ValoriIniziali.h"
 
@@ -14,6 +15,10 @@ namespace form1controls {
 inline const QStringList inputNames{"Text1", "Text2", "Text3", "Text4",
                                     "Text5", "Text6", "Text7", "Text8"};
 inline const QStringList resultNames{"Label13", "Label14", "Label39", "Label42"};
+// What the fields hold after "Azzera", as many as the layout table has.
+inline const QStringList noInputs = QStringList(qsizetype(form1layout::inputFieldCount), QString());
+inline const QStringList noResults =
+    QStringList(qsizetype(form1layout::resultFieldCount), QString());
 inline QStringList toStringList(const auto &texts)
 {
     QStringList list;
@@ -29,8 +34,8 @@ inline const QStringList defaultResults = toStringList(attesi::risultatiIniziali
 inline const QString positive = QString::fromStdU16String(attesi::verdettoPositivo);
 inline const QString negative = QString::fromStdU16String(attesi::verdettoNegativo);
 
-// The class and object names of the top-level windows still shown: what a test's cleanup() fails
-// on, so that a box or window left open by one test cannot answer for the next.
+// The class and object names of the top-level windows still shown: what Form1Fixture's cleanup
+// fails on, so that a box or window left open by one test cannot answer for the next.
 inline QStringList shownWindows()
 {
     QStringList shown;

@@ -6,8 +6,7 @@
 // it refuses shows one message and changes nothing). A failure names the seed and the step;
 // MOLTRENA_MONKEY_SEED and MOLTRENA_MONKEY_STEPS replay it.
 #include "Escaped.h"
-#include "Form1.h"
-#include "Form1Controls.h"
+#include "Form1Fixture.h"
 #include "MessageBoxCatcher.h"
 #include "PastePlan.h"
 #include "ResultShape.h"
@@ -44,28 +43,13 @@ QString describe(const QString &text)
 
 } // namespace
 
-class Form1MonkeyTest : public QObject {
+class Form1MonkeyTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> m_form;
     std::unique_ptr<MessageBoxCatcher> m_catcher;
     QStringList m_typed; // what each input field must hold
     qsizetype m_refusedPastes = 0;
-
-    template <typename W = QWidget> W *child(const QString &name) const
-    {
-        return form1controls::find<W>(*m_form, name);
-    }
-    QStringList texts(const QStringList &names) const
-    {
-        return form1controls::texts(*m_form, names);
-    }
-    void activate()
-    {
-        QApplication::setActiveWindow(m_form.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    }
 
     // Clicks somewhere in an input field, as a user does to start typing there.
     QLineEdit *clickInput(TextSource &source, int field)
@@ -118,21 +102,19 @@ private slots:
                 if (!message.contains(QLatin1String("propagateSizeHints")))
                     next(type, context, message);
             });
+        Form1Fixture::initTestCase();
     }
 
     void init()
     {
-        m_form = std::make_unique<Form1>();
-        m_form->show();
-        activate();
+        Form1Fixture::init();
         m_catcher = std::make_unique<MessageBoxCatcher>();
         m_typed = texts(inputNames);
     }
     void cleanup()
     {
         m_catcher.reset();
-        m_form.reset();
-        QVERIFY2(shownWindows().isEmpty(), qPrintable(shownWindows().join(", ")));
+        Form1Fixture::cleanup();
     }
 
     void randomUseKeepsTheWindowConsistent()
@@ -346,7 +328,7 @@ QString Form1MonkeyTest::checkStep(const Step &step, const QStringList &resultsB
         return QStringLiteral("%1 message boxes").arg(boxes);
 
     const QStringList results = texts(resultNames);
-    const bool empty = results == QStringList(4, QString());
+    const bool empty = results == noResults;
     bool shaped = true;
     for (const QString &result : results)
         shaped = shaped && testsupport::hasResultShape(result.toStdU16String());

@@ -1,8 +1,7 @@
 // The window under a dark desktop: the application palette is made dark before the window is, as
 // a dark theme does. Every kind of control must still show the layout's ground with black text
 // on it, at a contrast of at least 4.5:1 (WCAG AA), and so must the message box.
-#include "Form1.h"
-#include "Form1Controls.h"
+#include "Form1Fixture.h"
 #include "MessageBoxCatcher.h"
 
 #include <QApplication>
@@ -93,7 +92,7 @@ const QColor white(Qt::white);
 
 } // namespace
 
-class Form1PaletteTest : public QObject {
+class Form1PaletteTest : public Form1Fixture {
     Q_OBJECT
 
 private:
@@ -108,11 +107,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setPalette(darkPalette()); }
-    void cleanup()
+    // Dark before any window is made, as a desktop's theme is.
+    void initTestCase()
     {
-        const QStringList shown = form1controls::shownWindows();
-        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
+        QApplication::setPalette(darkPalette());
+        Form1Fixture::initTestCase();
     }
 
     void controlsKeepTheirColours_data()
@@ -136,26 +135,22 @@ private slots:
         QFETCH(QColor, expectedGround);
         QFETCH(int, inset);
         QFETCH(int, tolerance);
-        Form1 form;
-        form.show();
         MessageBoxCatcher catcher;
-        form1controls::find<QPushButton>(form, QStringLiteral("Command1"))->click();
-        QWidget *w = form1controls::find(form, control);
-        const QImage picture = form.grab(w->geometry().adjusted(inset, inset, -inset, -inset))
+        click("Command1");
+        QWidget *w = child(control);
+        const QImage picture = m_form->grab(w->geometry().adjusted(inset, inset, -inset, -inset))
                                    .toImage()
                                    .convertToFormat(QImage::Format_RGB32);
         checkPicture(picture, expectedGround, tolerance);
         // The window's ground itself.
-        QCOMPARE(ground(form.grab().toImage()), grey);
+        QCOMPARE(ground(m_form->grab().toImage()), grey);
     }
 
     void messageBoxKeepsTheColours()
     {
-        Form1 form;
-        form.show();
         MessageBoxCatcher catcher;
         catcher.grabPictures = true;
-        form1controls::find<QPushButton>(form, QStringLiteral("Command1"))->click();
+        click("Command1");
         QCOMPARE(catcher.seen.size(), 1);
         checkPicture(catcher.seen.front().picture.convertToFormat(QImage::Format_RGB32), grey, 0);
     }

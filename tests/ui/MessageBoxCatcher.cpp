@@ -2,6 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
+
+MessageBoxCatcher::MessageBoxCatcher(Qt::Key dismissKey)
+    : MessageBoxCatcher()
+{
+    m_dismissKey = dismissKey;
+}
 
 MessageBoxCatcher::MessageBoxCatcher()
 {
@@ -29,7 +36,10 @@ void MessageBoxCatcher::dismissOpenBox()
     seen.append({box->windowTitle(), box->text(), box->icon(), buttons,
                  box->windowModality() == Qt::ApplicationModal,
                  grabPictures ? box->grab().toImage() : QImage()});
-    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+    if (m_dismissKey != Qt::Key_unknown)
+        QTest::keyClick(box, m_dismissKey);
+    else
+        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
 }
 
 // The meta-object code compiled here rather than in a unit of its own, so that Qt is read once.

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 // Watches for modal message boxes while a test drives the window: records each one and dismisses
-// it with its OK button, so that a command waiting on the box can go on.
+// it with its OK button, or with the key given, so that a command waiting on the box can go on.
 class MessageBoxCatcher : public QObject {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ public:
     };
 
     MessageBoxCatcher();
+    explicit MessageBoxCatcher(Qt::Key dismissKey);
 
     bool grabPictures = false;
     QList<Seen> seen;
@@ -31,4 +32,5 @@ private:
     void dismissOpenBox();
 
     QTimer m_timer;
+    Qt::Key m_dismissKey = Qt::Key_unknown; // unknown: click OK
 };

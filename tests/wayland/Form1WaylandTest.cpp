@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 using namespace form1controls;
@@ -88,5 +91,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1WaylandTest)
+// Ends as the program does on Wayland, without Qt's teardown of the display connection (see
+// app/main.cpp).
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Form1WaylandTest test;
+    const int status = QTest::qExec(&test, argc, argv);
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 #include "Form1WaylandTest.moc"

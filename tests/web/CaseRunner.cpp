@@ -131,9 +131,8 @@ std::string command(const std::vector<std::string_view> &w)
 std::string read(const std::vector<std::string_view> &w)
 {
     const std::u16string t = text(w.size() > 1 ? w[1] : "-");
-    const EsitoCampo esame = esaminaCampo(t);
     return hex(leggivalore(t)) + " " + (numeroCompleto(t) ? "1" : "0") + " " +
-           decimal(static_cast<std::size_t>(esame.esito)) + " " + hex(esame.valore);
+           decimal(static_cast<std::size_t>(esaminaCampo(t)));
 }
 
 std::string format(const std::vector<std::string_view> &w)

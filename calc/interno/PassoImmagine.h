@@ -5,11 +5,13 @@
 
 #include <cmath>
 
-// The pieces of the conjugate image impedance iteration: the two-port with its determinant, one
-// step (ZI2 from conj(ZI1), then ZI1 from conj(ZI2)) and the verification of a final pair. Shared
-// by the solver and by the tests' plain reference loop. The arithmetic helpers are forced inline
-// so that the loop is as fast at -O2 as at -O3.
-namespace immagine {
+// The solver's own pieces, not part of the calculation's interface (calcoloimmagine is): the
+// two-port with its determinant, one step of the iteration (ZI2 from conj(ZI1), then ZI1 from
+// conj(ZI2)) and the verification of a final pair. This folder is on the include path of the
+// calculation library itself and of the tests and benchmarks that hold the solver to its plain
+// reference loop, of nothing else. The arithmetic helpers are forced inline so that the loop is as
+// fast at -O2 as at -O3.
+namespace immagine::interno {
 
 #define MOLTRENA_INLINE [[gnu::always_inline]] inline
 
@@ -98,4 +100,4 @@ bool verifica(const Quadripolo &q, const Complesso &zi1, const Complesso &zi2);
 
 #undef MOLTRENA_INLINE
 
-} // namespace immagine
+} // namespace immagine::interno

@@ -1,0 +1,82 @@
+#include "Form1Fixture.h"
+
+#include "ItalianTranslation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+QStringList Form1Fixture::texts(const QStringList &names) const
+{
+    return form1controls::texts(*m_form, names);
+}
+
+void Form1Fixture::click(const char *button)
+{
+    child<QPushButton>(QString::fromLatin1(button))->click();
+}
+
+void Form1Fixture::activate()
+{
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+int Form1Fixture::runEventLoop(int guardMs)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(guardMs);
+    return QCoreApplication::exec();
+}
+
+void Form1Fixture::withContextMenu(QWidget *control, const std::function<void(QMenu *)> &use)
+{
+    bool opened = false;
+    QTimer::singleShot(0, control, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        opened = menu != nullptr;
+        if (menu) {
+            use(menu);
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, control->rect().center(),
+                            control->mapToGlobal(control->rect().center()));
+    QApplication::sendEvent(control, &event);
+    QVERIFY2(opened, qPrintable(control->objectName()));
+}
+
+QAction *Form1Fixture::menuAction(QMenu *menu, const char *name)
+{
+    return menu->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+// Once for all the test classes of a program.
+void Form1Fixture::initTestCase()
+{
+    static const bool installed = installItalianTranslation();
+    QVERIFY(installed);
+}
+
+void Form1Fixture::init()
+{
+    m_form = std::make_unique<Form1>();
+    m_form->show();
+    activate();
+}
+
+void Form1Fixture::cleanup()
+{
+    m_form.reset();
+    const QStringList shown = form1controls::shownWindows();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
+}
+
+// The meta-object code compiled here rather than in a unit of its own, so that Qt is read once.
+#include "moc_Form1Fixture.cpp"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Form1.h"
+#include "Form1Controls.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+// What every window test starts from: Qt's Italian texts once, then for each test function a
+// fresh Form1, shown and active, and a cleanup that fails when a window, box or menu is left
+// open, so that one test cannot answer for the next. Its helpers find a control by name (a test
+// that asks for one the window lacks stops at once); MessageBoxCatcher catches the boxes. A test
+// class derives from it and may call its slots from slots of its own of the same name.
+class Form1Fixture : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<Form1> m_form;
+
+    template <typename W = QWidget> W *child(const QString &name) const
+    {
+        return form1controls::find<W>(*m_form, name);
+    }
+    QStringList texts(const QStringList &names) const;
+    void click(const char *button);
+    // Gives the window back the focus, as the platform does after a message box.
+    void activate();
+    // Runs the event loop until something ends it; 99 when nothing did within the guard's time.
+    static int runEventLoop(int guardMs);
+    // Opens the control's context menu and hands the open menu to use, which must close it.
+    static void withContextMenu(QWidget *control, const std::function<void(QMenu *)> &use);
+    static QAction *menuAction(QMenu *menu, const char *name);
+
+protected slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+};

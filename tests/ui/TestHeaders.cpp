@@ -1,0 +1,1 @@
+// The translation unit that Qt's precompiled headers for the window tests are built with.
