@@ -1,8 +1,7 @@
 // What a paste does in the real window, through the real clipboard: the frequency chooser of
 // Touchstone data, the tooltips that say where filled values came from, undo and redo of fills
 // and "Azzera", and refused pastes that change nothing.
-#include "Form1.h"
-#include "Form1Controls.h"
+#include "Form1Fixture.h"
 #include "FrequencyChooser.h"
 #include "LeggiValore.h"
 #include "MessageBoxCatcher.h"
@@ -50,31 +49,16 @@ QString u16(const std::u16string &text)
 
 } // namespace
 
-class Form1PasteTest : public QObject {
+class Form1PasteTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> m_form;
-
-    template <typename W = QWidget> W *child(const QString &name) const
-    {
-        return form1controls::find<W>(*m_form, name);
-    }
-    QStringList texts(const QStringList &names) const
-    {
-        return form1controls::texts(*m_form, names);
-    }
     QStringList toolTips(const QStringList &names = inputNames) const
     {
         QStringList tips;
         for (const QString &name : names)
             tips << child<QLineEdit>(name)->toolTip();
         return tips;
-    }
-    void activate()
-    {
-        QApplication::setActiveWindow(m_form.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
     // Ctrl+V in the named field with text on the clipboard.
     void paste(const QString &field, const QString &text)
@@ -125,7 +109,7 @@ private:
         }
     }
     // Opens the control's context menu and triggers its action of that object name.
-    static void menuAction(QWidget *control, const char *name)
+    static void triggerMenuAction(QWidget *control, const char *name)
     {
         bool found = false;
         QTimer::singleShot(0, control, [&] {
@@ -151,6 +135,7 @@ private:
 private slots:
     void initTestCase()
     {
+        Form1Fixture::initTestCase();
         // The offscreen platform warns at every message box that it cannot resize windows.
         static QtMessageHandler next = nullptr;
         next = qInstallMessageHandler(
@@ -159,19 +144,6 @@ private slots:
                     next(type, context, message);
             });
     }
-    void init()
-    {
-        m_form = std::make_unique<Form1>();
-        m_form->show();
-        activate();
-    }
-    // Every test leaves the screen as it found it: no window, box or chooser still open.
-    void cleanup()
-    {
-        m_form.reset();
-        QVERIFY2(shownWindows().isEmpty(), qPrintable(shownWindows().join(", ")));
-    }
-
     void chooserPicksOrLeavesAlone_data()
     {
         QTest::addColumn<QString>("action");
@@ -358,9 +330,9 @@ private slots:
     void theMenusUndoAndRedoReachTheWindowsChanges()
     {
         paste(QStringLiteral("Text1"), QStringLiteral("1 2 3 4 5 6 7 8"));
-        menuAction(child("Text6"), "edit-undo");
+        triggerMenuAction(child("Text6"), "edit-undo");
         QCOMPARE(texts(inputNames), startTexts);
-        menuAction(child("Text6"), "edit-redo");
+        triggerMenuAction(child("Text6"), "edit-redo");
         QCOMPARE(texts(inputNames), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
     }
 
