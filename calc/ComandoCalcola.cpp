@@ -5,6 +5,7 @@
 #include "Immagine.h"
 #include "LeggiValore.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -79,28 +80,52 @@ std::u16string messaggioErrato(const RigaIngresso &riga)
     return frase1;
 }
 
-// Checks every input field in table order with ControlloCasellaTesto, which tells the user about
-// the first faulty one; that field then gets the focus, and the result is false.
-bool controllaIngressi(Form1Access &form)
+constexpr std::size_t numeroIngressi = std::size(righeIngresso);
+
+// The two messages of each input field, made once for all runs.
+struct Messaggi {
+    std::u16string vuoto;
+    std::u16string errato;
+};
+
+const std::array<Messaggi, numeroIngressi> &messaggi()
 {
-    for (const RigaIngresso &riga : righeIngresso) {
+    static const std::array<Messaggi, numeroIngressi> fatti = [] {
+        std::array<Messaggi, numeroIngressi> m;
+        for (std::size_t i = 0; i < numeroIngressi; ++i)
+            m[i] = {std::u16string(righeIngresso[i].messaggioVuoto),
+                    messaggioErrato(righeIngresso[i])};
+        return m;
+    }();
+    return fatti;
+}
+
+using Testi = std::array<std::u16string, numeroIngressi>;
+
+// Takes every input field's text in table order and hands it to ControlloCasellaTesto, which
+// tells the user about the first faulty one; that field then gets the focus, and the result is
+// false. The texts checked are kept in testi.
+bool controllaIngressi(Form1Access &form, Testi &testi)
+{
+    for (std::size_t i = 0; i < numeroIngressi; ++i) {
+        testi[i] = form.text(righeIngresso[i].campo);
         std::int16_t Bandierina = 0;
-        ControlloCasellaTesto(form, form.text(riga.campo), std::u16string(riga.messaggioVuoto),
-                              messaggioErrato(riga), Bandierina);
+        ControlloCasellaTesto(form, testi[i], messaggi()[i].vuoto, messaggi()[i].errato,
+                              Bandierina);
         if (Bandierina == 1) {
-            form.focusField(riga.campo);
+            form.focusField(righeIngresso[i].campo);
             return false;
         }
     }
     return true;
 }
 
-// Reads the eight checked fields again, in table order, into the two-port's parameters.
-ParametriZ leggiIngressi(const Form1Access &form)
+// Reads the eight checked texts again, in table order, into the two-port's parameters.
+ParametriZ leggiIngressi(const Testi &testi)
 {
     ParametriZ z;
-    for (const RigaIngresso &riga : righeIngresso)
-        z.*riga.parametro.*riga.parte = leggivalore(form.text(riga.campo));
+    for (std::size_t i = 0; i < numeroIngressi; ++i)
+        z.*righeIngresso[i].parametro.*righeIngresso[i].parte = leggivalore(testi[i]);
     return z;
 }
 
@@ -108,9 +133,10 @@ ParametriZ leggiIngressi(const Form1Access &form)
 
 void eseguiCalcola(Form1Access &form)
 {
-    if (!controllaIngressi(form))
+    Testi testi;
+    if (!controllaIngressi(form, testi))
         return;
-    const RisultatoImmagine risultato = calcoloimmagine(leggiIngressi(form));
+    const RisultatoImmagine risultato = calcoloimmagine(leggiIngressi(testi));
     for (const RigaRisultato &riga : righeRisultato) {
         const double valore = risultato.*riga.impedenza.*riga.parte;
         form.setCaption(riga.campo, risultato.verificata ? formattarisultato(valore) : u"");

@@ -20,7 +20,6 @@ QAccessibleInterface *accessibleDiagram(const QString &className, QObject *objec
 
 DiagramView::DiagramView(QWidget *parent)
     : QWidget(parent)
-    , m_renderer(QString::fromLatin1(artwork::diagram))
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleDiagram);
@@ -31,6 +30,10 @@ DiagramView::DiagramView(QWidget *parent)
 
 void DiagramView::paintEvent(QPaintEvent *)
 {
+    if (!m_loaded) {
+        m_renderer.load(QString::fromLatin1(artwork::diagram));
+        m_loaded = true;
+    }
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     const QSize size(form1layout::diagramWidth, form1layout::diagramHeight);
