@@ -5,9 +5,8 @@
 
 // The network parameters of one Touchstone point of a two-port, turned into z-parameters in ohms.
 //
-// How the Touchstone format documents ("Touchstone File Format Specification" rev. 1.1, and
-// "Touchstone File Format Specification Version 2.0", IBIS Open Forum, 2009) have the numbers of
-// a file read, and so this code:
+// How the Touchstone format's own documents (revision 1.1, and version 2.0 of the IBIS Open
+// Forum, 2009) have the numbers of a file read, and so this code:
 // - S, either version: S-parameters are by definition normalized to the reference resistances.
 //   Version 1 has one, the R of the option line (default 50 ohms) for both ports; version 2.0
 //   has the resistance of each port from [Reference] when present, else the option line's R.

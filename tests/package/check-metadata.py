@@ -18,7 +18,7 @@ KEYWORDS = {
     None: {"impedance", "conjugate match", "two-port", "RF"},
     "it": {"impedenza", "adattamento coniugato", "quadripolo", "RF"},
 }
-# The main categories of the freedesktop.org menu specification.
+# The main categories of the freedesktop.org desktop menu standard.
 MAIN_CATEGORIES = {"AudioVideo", "Audio", "Video", "Development", "Education", "Game", "Graphics",
                    "Network", "Office", "Science", "Settings", "System", "Utility"}
 
