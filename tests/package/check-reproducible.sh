@@ -9,7 +9,7 @@ set -euo pipefail
 source=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-jobs=3 # each of the two builds, run side by side
+jobs=4 # each of the two builds, run side by side
 
 # Copies the sources (without build trees or git data) to $1/src, builds there and packages,
 # with umask $2, time zone $3 and locale $4.
