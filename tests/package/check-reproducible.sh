@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package twice, each from its own copy of the sources in its own folder (two
-# paths of different lengths), as the program's own build does it (the app preset), without
-# SOURCE_DATE_EPOCH, and compares the two .debs byte for byte. The second build also runs with
-# another umask, time zone and language. On a difference it shows what differs: diffoscope's
-# report, or cmp and the two archives' listings without it.
-# Usage: check-reproducible.sh SOURCE_DIR
+# Packages the program twice from two build trees in different folders and compares the two
+# .debs byte for byte: once from the build tree this suite runs in, and once from a copy of the
+# sources in a folder of another length, built as the program's own build does it (the app
+# preset), with another umask, time zone and language, without SOURCE_DATE_EPOCH. The two trees
+# are configured by different presets; what they package must not differ either. On a difference
+# it shows what differs: diffoscope's report, or cmp and the two archives' listings without it.
+# Usage: check-reproducible.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-jobs=4 # each of the two builds, run side by side
+jobs=8
 
 # Copies the sources (without build trees or git data) to $1/src, builds there and packages,
 # with umask $2, time zone $3 and locale $4.
@@ -30,14 +32,11 @@ build_package() {
 
 first=$work/a
 second=$work/other/folder/deeper
-build_package "$first" 0022 UTC C.UTF-8 &
-one=$!
-build_package "$second" 0002 Pacific/Kiritimati it_IT.UTF-8 &
-two=$!
-status=0
-wait "$one" || status=1
-wait "$two" || status=1
-[ "$status" -eq 0 ] || exit 1
+# This tree's package is made while the second tree builds.
+env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConfig.cmake" -B "$first/out" >"$work/cpack.log" 2>&1 &
+packaging=$!
+build_package "$second" 0002 Pacific/Kiritimati it_IT.UTF-8
+wait "$packaging" || { cat "$work/cpack.log"; echo "reproducibility: packaging $build failed" >&2; exit 1; }
 
 debs=()
 for dir in "$first" "$second"; do
