@@ -15,6 +15,22 @@ PastePlan PastePlan::refusal(std::u16string message)
     return plan;
 }
 
+PastePlan PastePlan::intoField(std::u16string text)
+{
+    PastePlan plan;
+    plan.kind = Kind::IntoFocused;
+    plan.intoFocused = std::move(text);
+    return plan;
+}
+
+PastePlan PastePlan::filling(FieldFill fill)
+{
+    PastePlan plan;
+    plan.kind = Kind::Fill;
+    plan.fill = std::move(fill);
+    return plan;
+}
+
 // A text too long even for Touchstone data is refused before it is looked at, so that no paste
 // costs more than a few milliseconds whatever its size.
 PastePlan planPaste(std::u16string_view pasted, std::size_t focused)
