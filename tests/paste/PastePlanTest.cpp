@@ -425,20 +425,34 @@ TEST(TouchstonePaste, ARefusalCarriesTheReadersMessage)
 {
     struct Bad {
         std::u16string text;
+        std::u16string message;
         const char *reason;
     };
     const Bad bad[] = {
-        {u"# GHz S RI R 50\n1 0 0\n2 0 0\n", "one port"},
-        {u"# GHz S RI R 50\n1 0 0 0 0 0 0 0 x\n", "a malformed number"},
-        {u"# GHz S RI R 50\n1 0 0 1 0 1 0 0 0\n", "I - S singular: no z-parameters"},
-        {u"# GHz S RI R 0\n1 0 0 0 0 0 0 0 0\n", "a reference of zero"},
-        {u"# GHz S RI R 50\n", "an option line without data"},
+        {u"# GHz S RI R 50\n1 0 0\n2 0 0\n",
+         u"Dati Touchstone non validi alla riga 2: il punto che comincia su questa riga ha 3 "
+         u"numeri, ma quello di un quadripolo ne ha 9 (la frequenza e quattro coppie di valori): "
+         u"sono forse dati di una porta sola o di più di due porte?",
+         "one port"},
+        {u"# GHz S RI R 50\n1 0 0 0 0 0 0 0 x\n",
+         u"Dati Touchstone non validi alla riga 2: «x» non è un numero.", "a malformed number"},
+        {u"# GHz S RI R 50\n1 0 0 1 0 1 0 0 0\n",
+         u"Dati Touchstone non validi alla riga 2: a 1 GHz la rete non ha parametri z, perché "
+         u"I − S è singolare.",
+         "I - S singular: no z-parameters"},
+        {u"# GHz S RI R 0\n1 0 0 0 0 0 0 0 0\n",
+         u"Dati Touchstone non validi alla riga 1: la resistenza di riferimento deve essere un "
+         u"numero reale positivo di ohm, come «R 50», non «0».",
+         "a reference of zero"},
+        {u"# GHz S RI R 50\n",
+         u"Dati Touchstone non validi alla riga 1: dopo la riga delle opzioni non ci sono dati di "
+         u"rete.",
+         "an option line without data"},
     };
     for (const Bad &b : bad) {
         const PastePlan plan = planPaste(b.text, 0);
         EXPECT_EQ(kindName(plan.kind), std::string("Refuse")) << b.reason;
-        EXPECT_FALSE(plan.message.empty()) << b.reason;
-        EXPECT_EQ(plan.message, touchstone::read(b.text).error) << b.reason;
+        EXPECT_EQ(escaped(plan.message), escaped(b.message)) << b.reason;
     }
 }
 
