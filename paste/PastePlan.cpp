@@ -7,14 +7,6 @@
 #include "RowPlan.h"
 #include "WhiteSpace.h"
 
-PastePlan PastePlan::refusal(std::u16string message)
-{
-    PastePlan plan;
-    plan.kind = Kind::Refuse;
-    plan.message = std::move(message);
-    return plan;
-}
-
 PastePlan PastePlan::intoField(std::u16string text)
 {
     PastePlan plan;
@@ -28,6 +20,22 @@ PastePlan PastePlan::filling(FieldFill fill)
     PastePlan plan;
     plan.kind = Kind::Fill;
     plan.fill = std::move(fill);
+    return plan;
+}
+
+PastePlan PastePlan::choice(std::vector<touchstone::Point> points)
+{
+    PastePlan plan;
+    plan.kind = Kind::ChooseFrequency;
+    plan.points = std::move(points);
+    return plan;
+}
+
+PastePlan PastePlan::refusal(std::u16string message)
+{
+    PastePlan plan;
+    plan.kind = Kind::Refuse;
+    plan.message = std::move(message);
     return plan;
 }
 

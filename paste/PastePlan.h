@@ -41,10 +41,11 @@ struct PastePlan {
     std::vector<touchstone::Point> points;
     std::u16string message;
 
-    // The three plans that carry one thing: text into the focused field, fill, a refusal with
-    // message.
+    // One maker for each kind: text into the focused field, fill, a choice of points (two or
+    // more), a refusal with message.
     static PastePlan intoField(std::u16string text);
     static PastePlan filling(FieldFill fill);
+    static PastePlan choice(std::vector<touchstone::Point> points);
     static PastePlan refusal(std::u16string message);
 };
 

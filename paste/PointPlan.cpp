@@ -50,8 +50,5 @@ PastePlan planFromReading(touchstone::Reading reading)
     }
     if (reading.points.size() == 1)
         return PastePlan::filling(fillFromPoint(reading.points.front()));
-    PastePlan plan;
-    plan.kind = PastePlan::Kind::ChooseFrequency;
-    plan.points = std::move(reading.points);
-    return plan;
+    return PastePlan::choice(std::move(reading.points));
 }
