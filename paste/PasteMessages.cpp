@@ -1,19 +1,14 @@
 #include "PasteMessages.h"
 
+#include "PasteFields.h"
 #include "PasteLimits.h"
-
-#include <charconv>
+#include "TouchstoneText.h"
 
 namespace pastemessages {
 
 namespace {
 
-std::u16string decimal(std::size_t n)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    return std::u16string(digits, end);
-}
+using touchstone::decimal;
 
 constexpr std::u16string_view nothingChanged = u" Non è stato cambiato nulla.";
 
@@ -59,8 +54,9 @@ std::u16string fieldOrigin(std::size_t field, std::u16string_view origin)
 {
     static constexpr std::u16string_view parameters[] = {u"z11", u"z12", u"z21", u"z22"};
     const std::u16string_view part = field % 2 == 0 ? u"parte reale di " : u"parte immaginaria di ";
-    return std::u16string(part) + std::u16string(parameters[(field / 2) % 4]) + u", " +
-           std::u16string(origin);
+    static_assert(std::size(parameters) * 2 == pastefields::count);
+    return std::u16string(part) + std::u16string(parameters[(field / 2) % std::size(parameters)]) +
+           u", " + std::u16string(origin);
 }
 
 std::u16string chooserTitle()

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-// Every Italian text that a paste can bring to the user: the messages of a refused paste, the
-// tooltip that tells where a filled value came from, and the texts of the frequency chooser.
-// One place, so that every front end says the same.
+// The Italian texts of the paste rule itself, for every front end to say the same: the messages
+// of a refused paste, the tooltip that tells where a filled value came from, and the texts of the
+// frequency chooser. The rule of the split: what the Touchstone reader says about one line of
+// the pasted data ("Dati Touchstone non validi alla riga N: …") is in TouchstoneMessages.h,
+// beside the reader; every other text a paste can bring to the user is here.
 namespace pastemessages {
 
 // More numbers than there are fields from the focused one (fieldsLeft, 0..8) to Text8.

@@ -7,6 +7,30 @@
 #include "RowPlan.h"
 #include "WhiteSpace.h"
 
+PastePlan PastePlan::intoField(std::u16string text)
+{
+    PastePlan plan;
+    plan.kind = Kind::IntoFocused;
+    plan.intoFocused = std::move(text);
+    return plan;
+}
+
+PastePlan PastePlan::filling(FieldFill fill)
+{
+    PastePlan plan;
+    plan.kind = Kind::Fill;
+    plan.fill = std::move(fill);
+    return plan;
+}
+
+PastePlan PastePlan::choice(std::vector<touchstone::Point> points)
+{
+    PastePlan plan;
+    plan.kind = Kind::ChooseFrequency;
+    plan.points = std::move(points);
+    return plan;
+}
+
 PastePlan PastePlan::refusal(std::u16string message)
 {
     PastePlan plan;

@@ -7,10 +7,21 @@
 #include <string_view>
 #include <vector>
 
-// What a paste into one of the eight input fields (Text1..Text8, numbered 0..7) means: a text for
-// the focused field, texts for a run of fields, a choice of Touchstone frequencies, or a refusal
-// with one Italian message. Standard C++ only, so that any front end can ask it; the front end
-// shows the answer and decides nothing itself.
+// What a paste into one of the eight input fields (Text1..Text8, numbered 0..7, see
+// PasteFields.h) means: a text for the focused field, texts for a run of fields, a choice of
+// Touchstone frequencies, or a refusal with one Italian message. Standard C++ only, so that any
+// front end can ask it; the front end shows the answer and decides nothing itself.
+//
+// The path from a pasted text to a plan, in planPaste (PastePlan.cpp):
+//   1. the length limit of Touchstone data (PasteLimits.h);
+//   2. invisible format characters dropped (InvisibleCharacters.h);
+//   3. Touchstone data read (Touchstone.h: TouchstoneReader, TouchstoneOptions, TouchstonePair,
+//      TouchstoneConversion into z-parameters) and made a plan (PointPlan.h);
+//   4. any other text trimmed (WhiteSpace.h) and held to a field's length (PasteLimits.h);
+//   5. its cells (RowCells.h), decimal commas (DecimalComma.h) and numbers (PastedNumber.h) made
+//      a plan (RowPlan.h).
+// The texts the user is told are in PasteMessages.h, except the reader's own about a faulty
+// line of Touchstone data, which are in TouchstoneMessages.h.
 struct FieldFill {
     std::size_t first = 0;               // the first field filled, 0..7
     std::vector<std::u16string> texts;   // one per field from first on, each a whole number text
@@ -30,7 +41,11 @@ struct PastePlan {
     std::vector<touchstone::Point> points;
     std::u16string message;
 
-    // A refusal with message.
+    // One maker for each kind: text into the focused field, fill, a choice of points (two or
+    // more), a refusal with message.
+    static PastePlan intoField(std::u16string text);
+    static PastePlan filling(FieldFill fill);
+    static PastePlan choice(std::vector<touchstone::Point> points);
     static PastePlan refusal(std::u16string message);
 };
 

@@ -1,6 +1,7 @@
 #include "PointPlan.h"
 
 #include "FormattaRisultato.h"
+#include "PasteFields.h"
 #include "PasteMessages.h"
 
 #include <array>
@@ -9,7 +10,7 @@
 namespace {
 
 // The eight values of a point in field order: z11, z12, z21, z22, real part then imaginary.
-std::array<double, 8> fieldValues(const ParametriZ &z)
+std::array<double, pastefields::count> fieldValues(const ParametriZ &z)
 {
     return {z.z11.Reale, z.z11.Immaginaria, z.z12.Reale, z.z12.Immaginaria,
             z.z21.Reale, z.z21.Immaginaria, z.z22.Reale, z.z22.Immaginaria};
@@ -29,7 +30,7 @@ bool finite(const touchstone::Point &point)
 FieldFill fillFromPoint(const touchstone::Point &point)
 {
     FieldFill fill;
-    const std::array<double, 8> values = fieldValues(point.z);
+    const std::array<double, pastefields::count> values = fieldValues(point.z);
     for (std::size_t field = 0; field < values.size(); ++field) {
         fill.texts.push_back(testoCompleto(values[field]));
         fill.origins.push_back(pastemessages::fieldOrigin(field, point.origin));
@@ -47,13 +48,7 @@ PastePlan planFromReading(touchstone::Reading reading)
         if (!finite(point))
             return PastePlan::refusal(pastemessages::notFinite(point.frequency));
     }
-    PastePlan plan;
-    if (reading.points.size() == 1) {
-        plan.kind = PastePlan::Kind::Fill;
-        plan.fill = fillFromPoint(reading.points.front());
-    } else {
-        plan.kind = PastePlan::Kind::ChooseFrequency;
-        plan.points = std::move(reading.points);
-    }
-    return plan;
+    if (reading.points.size() == 1)
+        return PastePlan::filling(fillFromPoint(reading.points.front()));
+    return PastePlan::choice(std::move(reading.points));
 }

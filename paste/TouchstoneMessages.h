@@ -6,7 +6,8 @@
 
 // What can be wrong with pasted Touchstone data, and the one Italian sentence the user is told
 // for each. Every sentence begins "Dati Touchstone non validi alla riga N:" with N the 1-based
-// line of the pasted text where the fault is.
+// line of the pasted text where the fault is. These are the reader's alone; the paste rule's own
+// texts (refusals, tooltips, the frequency chooser) are in PasteMessages.h.
 namespace touchstone {
 
 enum class Problem {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+// The reader of a two-port's network data behind touchstone::read, once looksLikeTouchstone
+// has found an option line.
 namespace touchstone {
 
 // Reads text, which holds an option line, as the network data of a two-port in version 1 or

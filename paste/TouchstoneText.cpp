@@ -1,5 +1,7 @@
 #include "TouchstoneText.h"
 
+#include "WhiteSpace.h"
+
 #include <array>
 #include <charconv>
 
@@ -42,11 +44,7 @@ bool isBlank(char16_t c)
 
 std::u16string_view trimmed(std::u16string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return trimmedWhere(text, isBlank);
 }
 
 std::u16string_view nextWord(std::u16string_view &rest)

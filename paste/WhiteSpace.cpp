@@ -15,9 +15,5 @@ bool isCellBreak(char16_t c)
 
 std::u16string_view trimmed(std::u16string_view text)
 {
-    while (!text.empty() && isWhiteSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isWhiteSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return trimmedWhere(text, isWhiteSpace);
 }

@@ -154,6 +154,16 @@ std::vector<touchstone::Point> &choice()
     return points;
 }
 
+// The JSON texts the script is answered with, the one statement of their format (moltrena.js
+// reads them as they are written here). A fill is {"first": field 0..7, "texts": [text, ...],
+// "origins": [] or one tooltip per text}. A paste's plan is one of
+//   {"kind":"intoFocused","text":text}              the text for the focused field
+//   {"kind":"fill","fill":fill}                     texts for fields first, first + 1, ...
+//   {"kind":"choose","frequencies":[label, ...],    a Touchstone point to pick, with the
+//    "title":…,"prompt":…,"accept":…,"cancel":…}    chooser's texts; its fill comes from
+//                                                   moltrena_fill_from_point
+//   {"kind":"refuse","message":text}                a message, and nothing changes
+// and moltrena_fill_from_point answers with a fill alone.
 std::u16string planJson(const PastePlan &plan)
 {
     Json json;

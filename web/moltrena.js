@@ -196,13 +196,15 @@
     }
 
     const resultMenu = byId('ResultMenu');
-    const menuItems = [byId('CopyOne'), byId('CopyAll')];
+    const copyOne = byId('CopyOne');
+    const copyAll = byId('CopyAll');
+    const menuItems = [copyOne, copyAll];
     let menuResult = null;
 
     function openResultMenu(result, event) {
         menuResult = result;
-        byId('CopyOne').disabled = result.value === '';
-        byId('CopyAll').disabled = resultsLine() === '';
+        copyOne.disabled = result.value === '';
+        copyAll.disabled = resultsLine() === '';
         const box = result.getBoundingClientRect();
         const fromMouse = event.clientX !== 0 || event.clientY !== 0;
         resultMenu.style.left = `${fromMouse ? event.clientX : box.left}px`;
@@ -221,12 +223,12 @@
         menuResult = null;
     }
 
-    byId('CopyOne').addEventListener('click', () => {
+    copyOne.addEventListener('click', () => {
         const text = menuResult ? menuResult.value : '';
         closeResultMenu(true);
         copyText(text);
     });
-    byId('CopyAll').addEventListener('click', () => {
+    copyAll.addEventListener('click', () => {
         closeResultMenu(true);
         copyResults();
     });
@@ -251,6 +253,7 @@
     // --- Paste: the paste rules decide, the page shows -----------------------------------------
 
     // What the paste rules make of the text that data (a paste's or a drop's) brings to input.
+    // The plan and the fill are the JSON that planJson in Binding.cpp writes and describes.
     function paste(input, data, event) {
         if (!wasm)
             return; // the browser's own paste, until the rules are there

@@ -1,7 +1,6 @@
 #include "PastePlan.h"
 #include "DecimalComma.h"
 #include "PasteLimits.h"
-#include "PasteMessages.h"
 #include "PointPlan.h"
 
 #include "Escaped.h"
@@ -89,23 +88,38 @@ std::u16string joined(const Texts &texts, std::u16string_view separator)
     return text;
 }
 
+// The refusal of arrived numbers with fieldsLeft fields from the focused one, as the user reads it.
+std::u16string tooManyNumbers(std::size_t arrived, std::size_t fieldsLeft)
+{
+    const auto digits = [](std::size_t n) {
+        const std::string text = std::to_string(n);
+        return std::u16string(text.begin(), text.end());
+    };
+    const std::u16string left = fieldsLeft == 1
+                                    ? u"resta soltanto 1 campo."
+                                    : u"restano soltanto " + digits(fieldsLeft) + u" campi.";
+    return u"Sono stati incollati " + digits(arrived) + u" numeri, ma dal campo attivo in poi " +
+           left + u" Non è stato cambiato nulla.";
+}
+
 // Two to seven numbers at every focus: a fill from the focused field when they fit, otherwise the
 // message with both counts and nothing filled.
 std::vector<Row> partRows()
 {
+    const std::size_t fields = oneToEight.size();
     std::vector<Row> rows;
-    for (std::size_t n = 2; n <= 7; ++n) {
-        for (std::size_t focused = 0; focused < 8; ++focused) {
+    for (std::size_t n = 2; n < fields; ++n) {
+        for (std::size_t focused = 0; focused < fields; ++focused) {
             const Texts numbers = firstNumbers(n);
             const std::u16string pasted = joined(numbers, u"\t");
-            if (focused + n <= 8)
+            if (focused + n <= fields)
                 rows.push_back({pasted, focused, Kind::Fill, focused, numbers, "they fit"});
             else
                 rows.push_back({pasted,
                                 focused,
                                 Kind::Refuse,
                                 0,
-                                {pastemessages::tooManyNumbers(n, 8 - focused)},
+                                {tooManyNumbers(n, fields - focused)},
                                 "more numbers than fields from the focused one"});
         }
     }
@@ -205,7 +219,13 @@ const Row rows[] = {
      0,
      {longDigits},
      "white space and marks round them do not count"},
-    {longDigits + u"1", 0, Kind::Refuse, 0, {pastemessages::tooLong(4097)}, "4097 are refused"},
+    {longDigits + u"1",
+     0,
+     Kind::Refuse,
+     0,
+     {u"Il testo incollato è lungo 4097 caratteri: un campo ne accoglie al massimo 4096, dati "
+      u"Touchstone al massimo 1048576. Non è stato cambiato nulla."},
+     "4097 are refused"},
     {std::u16string(5000, u' ') + u"1 2",
      0,
      Kind::Fill,
@@ -272,10 +292,10 @@ TEST(PointPlan, OnePointFillsAllEightWithShortestTextsAndOrigins)
     EXPECT_EQ(plan.fill.first, 0u);
     EXPECT_EQ(plan.fill.texts, (Texts{u"50", u"-0.5", u"1e-05", u"3", u"-0.3333333333333333", u"0",
                                       u"1e+300", u"-0"}));
-    ASSERT_EQ(plan.fill.origins.size(), 8u);
+    ASSERT_EQ(plan.fill.origins.size(), oneToEight.size());
     EXPECT_EQ(escaped(plan.fill.origins[0]),
               escaped(u"parte reale di z11, da S a 2000 MHz, R = 50 Ω"));
-    EXPECT_EQ(escaped(plan.fill.origins[7]),
+    EXPECT_EQ(escaped(plan.fill.origins.back()),
               escaped(u"parte immaginaria di z22, da S a 2000 MHz, R = 50 Ω"));
 }
 
@@ -286,7 +306,7 @@ TEST(PointPlan, SeveralPointsAreOfferedInTheFilesOrder)
     reading.points = {point(u"2 GHz", 1), point(u"1 GHz", 2), point(u"3 GHz", 3)};
     const PastePlan plan = planFromReading(reading);
     ASSERT_EQ(plan.kind, Kind::ChooseFrequency);
-    ASSERT_EQ(plan.points.size(), 3u);
+    ASSERT_EQ(plan.points.size(), reading.points.size());
     EXPECT_EQ(plan.points[0].frequency, u"2 GHz");
     EXPECT_EQ(plan.points[1].frequency, u"1 GHz");
     EXPECT_EQ(fillFromPoint(plan.points[1]).texts[0], u"2");
@@ -307,11 +327,18 @@ TEST(PointPlan, RefusalsCarryOneMessage)
         {{true, {}, u"Riga 3: manca un numero."},
          u"Riga 3: manca un numero.",
          "the reader's own message, as it is"},
-        {{true, {}, {}}, pastemessages::noPoints(), "no point and no error"},
+        {{true, {}, {}},
+         u"I dati Touchstone incollati non contengono nessuna frequenza. Non è stato cambiato "
+         u"nulla.",
+         "no point and no error"},
         {{true, {point(u"1 GHz", 1), infinite}, {}},
-         pastemessages::notFinite(u"5 GHz"),
+         u"I parametri z a 5 GHz escono dall'intervallo dei numeri rappresentabili. Non è stato "
+         u"cambiato nulla.",
          "an infinite part refuses the whole paste"},
-        {{true, {notANumber}, {}}, pastemessages::notFinite(u"6 GHz"), "so does a NaN"},
+        {{true, {notANumber}, {}},
+         u"I parametri z a 6 GHz escono dall'intervallo dei numeri rappresentabili. Non è stato "
+         u"cambiato nulla.",
+         "so does a NaN"},
     };
     for (const Refusal &r : refusals) {
         const PastePlan plan = planFromReading(r.reading);
@@ -362,7 +389,7 @@ TEST(TouchstonePaste, OnePointFillsAllEight)
             << snippet.reason << ": " << escaped(plan.message);
         EXPECT_EQ(plan.fill.first, 0u) << snippet.reason;
         EXPECT_EQ(plan.fill.texts, snippet.fields) << snippet.reason;
-        ASSERT_EQ(plan.fill.origins.size(), 8u) << snippet.reason;
+        ASSERT_EQ(plan.fill.origins.size(), oneToEight.size()) << snippet.reason;
         EXPECT_EQ(escaped(plan.fill.origins[0]), escaped(snippet.origin)) << snippet.reason;
     }
 }
@@ -398,20 +425,34 @@ TEST(TouchstonePaste, ARefusalCarriesTheReadersMessage)
 {
     struct Bad {
         std::u16string text;
+        std::u16string message;
         const char *reason;
     };
     const Bad bad[] = {
-        {u"# GHz S RI R 50\n1 0 0\n2 0 0\n", "one port"},
-        {u"# GHz S RI R 50\n1 0 0 0 0 0 0 0 x\n", "a malformed number"},
-        {u"# GHz S RI R 50\n1 0 0 1 0 1 0 0 0\n", "I - S singular: no z-parameters"},
-        {u"# GHz S RI R 0\n1 0 0 0 0 0 0 0 0\n", "a reference of zero"},
-        {u"# GHz S RI R 50\n", "an option line without data"},
+        {u"# GHz S RI R 50\n1 0 0\n2 0 0\n",
+         u"Dati Touchstone non validi alla riga 2: il punto che comincia su questa riga ha 3 "
+         u"numeri, ma quello di un quadripolo ne ha 9 (la frequenza e quattro coppie di valori): "
+         u"sono forse dati di una porta sola o di più di due porte?",
+         "one port"},
+        {u"# GHz S RI R 50\n1 0 0 0 0 0 0 0 x\n",
+         u"Dati Touchstone non validi alla riga 2: «x» non è un numero.", "a malformed number"},
+        {u"# GHz S RI R 50\n1 0 0 1 0 1 0 0 0\n",
+         u"Dati Touchstone non validi alla riga 2: a 1 GHz la rete non ha parametri z, perché "
+         u"I − S è singolare.",
+         "I - S singular: no z-parameters"},
+        {u"# GHz S RI R 0\n1 0 0 0 0 0 0 0 0\n",
+         u"Dati Touchstone non validi alla riga 1: la resistenza di riferimento deve essere un "
+         u"numero reale positivo di ohm, come «R 50», non «0».",
+         "a reference of zero"},
+        {u"# GHz S RI R 50\n",
+         u"Dati Touchstone non validi alla riga 1: dopo la riga delle opzioni non ci sono dati di "
+         u"rete.",
+         "an option line without data"},
     };
     for (const Bad &b : bad) {
         const PastePlan plan = planPaste(b.text, 0);
         EXPECT_EQ(kindName(plan.kind), std::string("Refuse")) << b.reason;
-        EXPECT_FALSE(plan.message.empty()) << b.reason;
-        EXPECT_EQ(plan.message, touchstone::read(b.text).error) << b.reason;
+        EXPECT_EQ(escaped(plan.message), escaped(b.message)) << b.reason;
     }
 }
 

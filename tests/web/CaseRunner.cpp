@@ -6,6 +6,7 @@
 #include "FormattaRisultato.h"
 #include "Immagine.h"
 #include "LeggiValore.h"
+#include "PasteFields.h"
 #include "PastePlan.h"
 
 #include <array>
@@ -88,7 +89,7 @@ std::string decimal(std::size_t n)
 // A window that writes down every call the command makes on it.
 class RecordingForm final : public Form1Access {
 public:
-    std::array<std::u16string, 8> texts;
+    std::array<std::u16string, pastefields::count> texts;
     std::string record;
 
     std::u16string text(InputField field) const override
@@ -202,7 +203,7 @@ std::string paste(const std::vector<std::string_view> &w)
 // A window that keeps what the command gives it, as the desktop window's fields do, and no more.
 class KeepingForm final : public Form1Access {
 public:
-    std::array<std::u16string, 8> texts;
+    std::array<std::u16string, pastefields::count> texts;
     std::array<std::u16string, 4> captions, fullValues;
     std::u16string message;
 

@@ -206,6 +206,11 @@ def check_faulty_fields(driver, where):
     check(values(driver, INPUTS) == START_TEXTS, "%s: the texts typed back" % where)
 
 
+# Touchstone data of two frequencies, for the chooser.
+TWO_POINTS = "# MHz S RI R 50\n1000 0 0 0 0 0 0 0 0\n2000 0.5 0 0 0 0 0 0.5 0\n"
+
+
+# One number, a row of eight and one Touchstone point, as the paste rules place them.
 def check_pastes(driver, where):
     js(driver, "document.getElementById('Text2').select()")
     paste(driver, "Text2", " 7\n")
@@ -219,7 +224,12 @@ def check_pastes(driver, where):
           "%s: one Touchstone point fills the eight fields" % where)
     check(js(driver, "return document.getElementById('Text1').title") ==
           "parte reale di z11, da S a 1 GHz, R = 50 \u03a9", "%s: the origin tooltip" % where)
-    paste(driver, "Text2", "# MHz S RI R 50\n1000 0 0 0 0 0 0 0 0\n2000 0.5 0 0 0 0 0 0.5 0\n")
+
+
+# The frequency chooser: opened on its listbox, typed into, left with Escape, picked from with
+# the arrows and Enter or a double-click. The fields hold the last Touchstone point's.
+def check_chooser(driver, where):
+    paste(driver, "Text2", TWO_POINTS)
     chooser = js(driver, """const d = document.getElementById('Chooser'); return [d.open,
         document.activeElement.getAttribute('role'), [...document.querySelectorAll(
         '#ChooserList [role=option]')].map(o => o.textContent)]""")
@@ -235,17 +245,21 @@ def check_pastes(driver, where):
     check(values(driver, INPUTS)[0] == "50" and not js(
         driver, "return document.getElementById('Chooser').open"),
         "%s: Escape closes the chooser and changes nothing" % where)
-    paste(driver, "Text2", "# MHz S RI R 50\n1000 0 0 0 0 0 0 0 0\n2000 0.5 0 0 0 0 0 0.5 0\n")
+    paste(driver, "Text2", TWO_POINTS)
     press(driver, Keys.ARROW_DOWN, Keys.ENTER)
     check(values(driver, INPUTS) == ["150", "0", "0", "0", "0", "0", "150", "0"],
           "%s: the chosen frequency fills the fields" % where)
     check(active_id(driver) == "Text2", "%s: the focus back where the paste went" % where)
-    paste(driver, "Text2", "# MHz S RI R 50\n1000 0 0 0 0 0 0 0 0\n2000 0.5 0 0 0 0 0 0.5 0\n")
+    paste(driver, "Text2", TWO_POINTS)
     press(driver, "1")
     driver.find_element(By.CSS_SELECTOR, "#ChooserOption0").click()
     ActionChains(driver).double_click(
         driver.find_element(By.CSS_SELECTOR, "#ChooserOption0")).perform()
     check(values(driver, INPUTS)[0] == "50", "%s: a double-click picks a frequency" % where)
+
+
+# A drop, a refused paste and an edit after a paste; the start values pasted back at the end.
+def check_drop_refusal_and_edit(driver, where):
     js(driver, """const dt = new DataTransfer(); dt.setData('text/plain', '7 8');
         document.getElementById('Text5').dispatchEvent(new DragEvent('drop', {dataTransfer: dt,
             bubbles: true, cancelable: true}));""")
@@ -409,6 +423,8 @@ def main():
                 driver.save_screenshot(os.path.join(shots, "page-results.png"))
             check_faulty_fields(driver, where)
             check_pastes(driver, where)
+            check_chooser(driver, where)
+            check_drop_refusal_and_edit(driver, where)
             check_copy(driver, where)
             check_keyboard(driver, where)
             check_esci(driver, url, where)

@@ -21,6 +21,10 @@ const hexText = text =>
                       .map(i => text.charCodeAt(i).toString(16).padStart(4, '0'))
                       .join('');
 
+// The text a protocol word of code units stands for ("-" for the empty text).
+const textOfHex = hex =>
+    hex === '-' ? '' : String.fromCharCode(...(hex.match(/.{4}/g) || []).map(u => parseInt(u, 16)));
+
 function hexNumber(x) {
     const view = new DataView(new ArrayBuffer(8));
     view.setFloat64(0, x);
@@ -73,8 +77,7 @@ async function wasmAnswers({pageModule, casesModule, lines}) {
             rest.push(i);
             return;
         }
-        texts = words.slice(1).map(h =>
-            h === '-' ? '' : String.fromCharCode(...h.match(/.{4}/g).map(u => parseInt(u, 16))));
+        texts = words.slice(1).map(textOfHex);
         record = [];
         page._moltrena_calcola();
         answers[i] = record.join(' | ');
@@ -188,48 +191,53 @@ function describe(line) {
             return '""';
         if ((kind === 'command' || kind === 'read' || kind === 'paste') && w.length % 4 === 0 &&
             w.length > 1)
-            return JSON.stringify(
-                String.fromCharCode(...(w.match(/.{4}/g) || []).map(u => parseInt(u, 16))));
+            return JSON.stringify(textOfHex(w));
         return w;
     });
     return `${kind} ${decoded.join(' ')}`.slice(0, 400);
 }
 
-async function main() {
-    const [program, pageModule, casesModule, randomCount, pasteCount, ...casesFiles] =
-        process.argv.slice(2);
-    const seed = Number(process.env.MOLTRENA_WEB_SEED || 20261222);
-    const cases = casesFiles.flatMap(file => fs.readFileSync(file, 'utf8')
-                                                 .split('\n')
-                                                 .filter(line => line.trim() !== '' && !line.startsWith('#'))
-                                                 .map(line => JSON.parse(line)));
-    const lines = cases.map(caseLine);
-    const random = generator(seed);
-    for (let i = 0; i < Number(pasteCount); ++i)
-        lines.push(caseLine(['paste', Math.floor(random() * 8), randomTouchstone(random)]));
-    const tableCount = lines.length;
+// The cases files' JSON lines, comments ("#") and blank lines left out.
+function readCases(files) {
+    return files.flatMap(file => fs.readFileSync(file, 'utf8')
+                                     .split('\n')
+                                     .filter(line => line.trim() !== '' && !line.startsWith('#'))
+                                     .map(line => JSON.parse(line)));
+}
 
-    const randomFirst = lines.length;
-    for (let i = 0; i < Number(randomCount); ++i) {
+// The protocol lines: the tables' cases, pasteCount random pastes into any of the eight fields,
+// then randomCount random two-ports, each as a "command" line followed by its "solve" line.
+function protocolLines(cases, random, pasteCount, randomCount) {
+    const lines = cases.map(caseLine);
+    for (let i = 0; i < pasteCount; ++i)
+        lines.push(caseLine(['paste', Math.floor(random() * 8), randomTouchstone(random)]));
+    for (let i = 0; i < randomCount; ++i) {
         const z = randomTwoPort(random);
         lines.push(caseLine(['command', ...z.map(x => typed(x, random))]));
         lines.push(caseLine(['solve', ...z]));
     }
+    return lines;
+}
 
+// Every line answered by the native program and by WebAssembly, each side in a few slices that
+// run at once: [native, wasm].
+function answersOfBoth(program, pageModule, casesModule, lines) {
     const slices = Math.max(1, Math.min(4, os.availableParallelism ? os.availableParallelism() : 4));
     const size = Math.ceil(lines.length / slices);
     const parts = [...Array(slices).keys()].map(k => lines.slice(k * size, (k + 1) * size));
-    const [native, wasm] = await Promise.all([
+    const inWorker = part => new Promise((resolve, reject) => {
+        const worker = new Worker(__filename, {workerData: {pageModule, casesModule, lines: part}});
+        worker.on('message', resolve);
+        worker.on('error', reject);
+    });
+    return Promise.all([
         Promise.all(parts.map(part => nativeAnswers(program, part))).then(a => a.flat()),
-        Promise.all(parts.map(part => new Promise((resolve, reject) => {
-                                  const worker = new Worker(__filename, {
-                                      workerData: {pageModule, casesModule, lines: part},
-                                  });
-                                  worker.on('message', resolve);
-                                  worker.on('error', reject);
-                              }))).then(a => a.flat()),
+        Promise.all(parts.map(inWorker)).then(a => a.flat()),
     ]);
+}
 
+// How many lines the two sides answer differently (or not at all); the first ten are shown.
+function countDifferences(lines, native, wasm) {
     let differences = 0;
     lines.forEach((line, i) => {
         if (native[i] === wasm[i] && native[i] !== '?' && native[i] !== undefined)
@@ -237,13 +245,25 @@ async function main() {
         if (++differences <= 10)
             console.log(`DIFFERENT: ${describe(line)}\n  native: ${native[i]}\n  wasm:   ${wasm[i]}`);
     });
+    return differences;
+}
+
+async function main() {
+    const [program, pageModule, casesModule, randomCount, pasteCount, ...casesFiles] =
+        process.argv.slice(2);
+    const seed = Number(process.env.MOLTRENA_WEB_SEED || 20261222);
+    const cases = readCases(casesFiles);
+    const randomFirst = cases.length + Number(pasteCount);
+    const lines = protocolLines(cases, generator(seed), Number(pasteCount), Number(randomCount));
+    const [native, wasm] = await answersOfBoth(program, pageModule, casesModule, lines);
+    const differences = countDifferences(lines, native, wasm);
 
     // Both kinds of two-port must be among the random ones, or half the paths go untested.
     let matched = 0;
     for (let i = randomFirst + 1; i < lines.length; i += 2)
         matched += native[i].endsWith(' 1') ? 1 : 0;
     const randomPorts = (lines.length - randomFirst) / 2;
-    console.log(`${tableCount} table cases and pastes and ${randomPorts} random two-ports (seed ${seed}, ` +
+    console.log(`${randomFirst} table cases and pastes and ${randomPorts} random two-ports (seed ${seed}, ` +
                 `${matched} with a conjugate match, ${randomPorts - matched} without): ` +
                 `${lines.length - differences} of ${lines.length} answers identical`);
     if (randomPorts > 0 && (matched < randomPorts / 4 || randomPorts - matched < randomPorts / 4)) {
