@@ -81,6 +81,10 @@ private:
                 return;
             poll.stop();
             opened = true;
+            // Shown is not yet active: under load the platform hands the chooser the focus a
+            // little later.
+            if (!QTest::qWaitForWindowActive(chooser))
+                QTest::qFail("the chooser never became the active window", __FILE__, __LINE__);
             use(chooser);
             if (chooser->isVisible()) {
                 QTest::qFail("the chooser stayed open", __FILE__, __LINE__);
