@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 MessageBoxCatcher::MessageBoxCatcher(Qt::Key dismissKey)
     : MessageBoxCatcher()
@@ -28,7 +29,8 @@ QStringList MessageBoxCatcher::texts() const
 void MessageBoxCatcher::dismissOpenBox()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    // On a real display server a box is on screen only once it is exposed, some frames after show.
+    if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
         return;
     QStringList buttons;
     for (QAbstractButton *button : box->buttons())

@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <QTimer>
 
-// Watches for modal message boxes while a test drives the window: records each one and dismisses
-// it with its OK button, or with the key given, so that a command waiting on the box can go on.
+// Watches for modal message boxes while a test drives the window: records each one once it is
+// exposed (on screen) and dismisses it with its OK button, or with the key given, so that a
+// command waiting on the box can go on.
 class MessageBoxCatcher : public QObject {
     Q_OBJECT
 
