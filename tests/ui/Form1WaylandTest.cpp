@@ -33,6 +33,7 @@ private slots:
         MessageBoxCatcher catcher;
         click("Command1");
         QCOMPARE(catcher.texts(), QStringList{positive});
+        QVERIFY(catcher.seen.front().exposed);
         QCOMPARE(catcher.seen.front().title, QStringLiteral("Moltrena"));
         QCOMPARE(catcher.seen.front().buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(texts(resultNames), defaultResults);

@@ -29,14 +29,25 @@ QStringList MessageBoxCatcher::texts() const
 void MessageBoxCatcher::dismissOpenBox()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    // On a real display server a box is on screen only once it is exposed, some frames after show.
-    if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+    if (!box || !box->isVisible())
         return;
+    // On a real display server a box is on screen only once it is exposed, some frames after show.
+    const bool exposed = box->windowHandle() && box->windowHandle()->isExposed();
+    if (!exposed) {
+        constexpr qint64 exposureLimitMs = 5000;
+        if (m_unexposedBox != box) {
+            m_unexposedBox = box;
+            m_unexposedSince.start();
+        }
+        if (!m_unexposedSince.hasExpired(exposureLimitMs))
+            return;
+    }
+    m_unexposedBox = nullptr;
     QStringList buttons;
     for (QAbstractButton *button : box->buttons())
         buttons << button->text();
     seen.append({box->windowTitle(), box->text(), box->icon(), buttons,
-                 box->windowModality() == Qt::ApplicationModal,
+                 box->windowModality() == Qt::ApplicationModal, exposed,
                  grabPictures ? box->grab().toImage() : QImage()});
     if (m_dismissKey != Qt::Key_unknown)
         QTest::keyClick(box, m_dismissKey);
