@@ -20,8 +20,12 @@ void Form1Fixture::click(const char *button)
     child<QPushButton>(QString::fromLatin1(button))->click();
 }
 
+// On Wayland the compositor alone gives the focus (it has none to give when it has no seat, as a
+// headless one): there a window made active by the client itself crashes Qt 6.4 as it closes.
 void Form1Fixture::activate()
 {
+    if (QGuiApplication::platformName() == u"wayland")
+        return;
     QApplication::setActiveWindow(m_form.get());
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
@@ -68,6 +72,8 @@ void Form1Fixture::init()
 {
     m_form = std::make_unique<Form1>();
     m_form->show();
+    // At once offscreen; on a real display server once it has put the window on screen.
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     activate();
 }
 

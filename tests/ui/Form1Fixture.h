@@ -13,10 +13,11 @@ class QAction;
 class QMenu;
 
 // What every window test starts from: Qt's Italian texts once, then for each test function a
-// fresh Form1, shown and active, and a cleanup that fails when a window, box or menu is left
-// open, so that one test cannot answer for the next. Its helpers find a control by name (a test
-// that asks for one the window lacks stops at once); MessageBoxCatcher catches the boxes. A test
-// class derives from it and may call its slots from slots of its own of the same name.
+// fresh Form1, shown, exposed and (where the platform lets a client take the focus) active, and a
+// cleanup that fails when a window, box or menu is left open, so that one test cannot answer for
+// the next. Its helpers find a control by name (a test that asks for one the window lacks stops at
+// once); MessageBoxCatcher catches the boxes. A test class derives from it and may call its slots
+// from slots of its own of the same name.
 class Form1Fixture : public QObject {
     Q_OBJECT
 
@@ -29,7 +30,8 @@ protected:
     }
     QStringList texts(const QStringList &names) const;
     void click(const char *button);
-    // Gives the window back the focus, as the platform does after a message box.
+    // Gives the window back the focus, as the platform does after a message box; nothing on
+    // Wayland, whose compositor gives it back itself.
     void activate();
     // Runs the event loop until something ends it; 99 when nothing did within the guard's time.
     static int runEventLoop(int guardMs);

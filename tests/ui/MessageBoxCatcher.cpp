@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 MessageBoxCatcher::MessageBoxCatcher(Qt::Key dismissKey)
     : MessageBoxCatcher()
@@ -30,11 +31,23 @@ void MessageBoxCatcher::dismissOpenBox()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
+    // On a real display server a box is on screen only once it is exposed, some frames after show.
+    const bool exposed = box->windowHandle() && box->windowHandle()->isExposed();
+    if (!exposed) {
+        constexpr qint64 exposureLimitMs = 5000;
+        if (m_unexposedBox != box) {
+            m_unexposedBox = box;
+            m_unexposedSince.start();
+        }
+        if (!m_unexposedSince.hasExpired(exposureLimitMs))
+            return;
+    }
+    m_unexposedBox = nullptr;
     QStringList buttons;
     for (QAbstractButton *button : box->buttons())
         buttons << button->text();
     seen.append({box->windowTitle(), box->text(), box->icon(), buttons,
-                 box->windowModality() == Qt::ApplicationModal,
+                 box->windowModality() == Qt::ApplicationModal, exposed,
                  grabPictures ? box->grab().toImage() : QImage()});
     if (m_dismissKey != Qt::Key_unknown)
         QTest::keyClick(box, m_dismissKey);

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
-// Watches for modal message boxes while a test drives the window: records each one and dismisses
-// it with its OK button, or with the key given, so that a command waiting on the box can go on.
+// Watches for modal message boxes while a test drives the window: records each one once it is
+// exposed (on screen) and dismisses it with its OK button, or with the key given, so that a
+// command waiting on the box can go on. A box still not exposed 5 s after it was shown is recorded
+// as such and dismissed, so that a test fails rather than hangs.
 class MessageBoxCatcher : public QObject {
     Q_OBJECT
 
@@ -18,6 +22,7 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         bool applicationModal;
+        bool exposed;
         QImage picture; // only when grabPictures is set
     };
 
@@ -32,5 +37,7 @@ private:
     void dismissOpenBox();
 
     QTimer m_timer;
+    QPointer<QMessageBox> m_unexposedBox; // shown, not yet exposed, since m_unexposedSince
+    QElapsedTimer m_unexposedSince;
     Qt::Key m_dismissKey = Qt::Key_unknown; // unknown: click OK
 };
