@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -81,9 +82,15 @@ private:
                 return;
             poll.stop();
             opened = true;
-            // Shown is not yet active: under load the platform hands the chooser the focus a
-            // little later.
-            if (!QTest::qWaitForWindowActive(chooser))
+            // Under load the platform may still be handing the focus back to the window after an
+            // earlier box when the chooser shows: activate it as a desktop activates a new modal
+            // dialog, until it holds the focus.
+            QDeadlineTimer deadline(2000);
+            while (QApplication::activeWindow() != chooser && !deadline.hasExpired()) {
+                QApplication::setActiveWindow(chooser);
+                QTest::qWait(10);
+            }
+            if (QApplication::activeWindow() != chooser)
                 QTest::qFail("the chooser never became the active window", __FILE__, __LINE__);
             use(chooser);
             if (chooser->isVisible()) {
