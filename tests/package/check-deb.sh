@@ -10,7 +10,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'for p in "${pid:-}" "${linting:-}"; do [ -z "$p" ] || kill "$p" 2>/dev/null || true; done
+      wait 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "package check: $*" >&2; exit 1; }
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log") ||
@@ -20,10 +21,10 @@ deb=$(find "$work/out" -maxdepth 1 -name "moltrena_*_$arch.deb")
 [ -n "$deb" ] || fail "no moltrena_*_$arch.deb was made"
 
 # Debian's own checks: nothing at all, pedantic and informational tags included, unless the
-# package's lintian overrides (usr/share/lintian/overrides/moltrena) explain it.
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" ||
-    { cat "$work/lintian.log"; fail "lintian"; }
-[ ! -s "$work/lintian.log" ] || { cat "$work/lintian.log"; fail "lintian reported tags"; }
+# package's lintian overrides (usr/share/lintian/overrides/moltrena) explain it. It reads the
+# package while the rest of the checks run, and is heard at the end.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" &
+linting=$!
 members=$(ar t "$deb" | tr '\n' ' ')
 [ "$members" = "debian-binary control.tar.gz data.tar.xz " ] || fail "archive members: $members"
 
@@ -61,14 +62,18 @@ bash "$here/check-hardening.sh" "$program" "$build" || fail "hardening"
 # argument's list. (Libraries a plugin opens by name, such as Xcursor, are optional to it and not
 # checked.)
 check_plugins() {
-    local log=$1 allowed="$depended"$'\n'"${2:-}" plugin owner plugins
-    plugins=$(grep -o '"/[^"]*/plugins/[^"]*" loaded library' "$log" | cut -d'"' -f2 || true)
-    [ -n "$plugins" ] || fail "the run loaded no Qt plugin at all, or Qt no longer reports them"
-    while read -r plugin; do
-        owner=$(dpkg -S "$plugin" | cut -d: -f1)
-        echo "$allowed" | grep -qx "$owner" ||
-            fail "loads $plugin from $owner, which is not in Depends${2:+ or Recommends}"
-    done <<<"$plugins"
+    local log=$1 allowed="$depended"$'\n'"${2:-}" plugins owners line
+    mapfile -t plugins < <(grep -o '"/[^"]*/plugins/[^"]*" loaded library' "$log" | cut -d'"' -f2 |
+                           sort -u)
+    [ "${#plugins[@]}" -gt 0 ] || fail "the run loaded no Qt plugin at all, or Qt no longer reports them"
+    # One query for them all: a line "package[:arch]: path" for each, besides any diversion.
+    owners=$(dpkg -S "${plugins[@]}" 2>&1) || fail "a loaded plugin belongs to no package: $owners"
+    owners=$(grep -v '^diversion by ' <<<"$owners")
+    [ "$(wc -l <<<"$owners")" -eq "${#plugins[@]}" ] || fail "plugins and their packages: $owners"
+    while read -r line; do
+        grep -qx "${line%%:*}" <<<"$allowed" ||
+            fail "loads ${line#*: } from ${line%%:*}, which is not in Depends${2:+ or Recommends}"
+    done <<<"$owners"
 }
 
 # Offscreen: the program starts, shows its window and keeps running until it is told to stop.
@@ -98,4 +103,6 @@ check_plugins "$work/x.log"
 bash "$here/../wayland/run-on-weston.sh" bash "$here/../wayland/check-program.sh" "$program" \
     "$work/wayland.log" >/dev/null || fail "Wayland run"
 check_plugins "$work/wayland.log" "$recommends"
+wait "$linting" || { cat "$work/lintian.log"; fail "lintian"; }
+[ ! -s "$work/lintian.log" ] || { cat "$work/lintian.log"; fail "lintian reported tags"; }
 echo "package: ok ($(basename "$deb"); Depends: $depends)"

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """The web page in a real browser, headless Debian Chromium driven through chromedriver, served
-from a local web server and opened from file:// as well: the controls where the layout table puts
-them, the start values, "Calcola" with its verdict, an empty and a foreign field with their
+from a local web server or opened from file://: the controls where the layout table puts them, the start values, "Calcola" with its verdict, an empty and a foreign field with their
 messages and the focus back on the field, pastes of eight numbers and of Touchstone data, copying
 the results, the keyboard alone, "Esci", the names screen readers get, no error in the console,
-no request beyond the page's own files, nothing stored. Writes screenshots beside itself.
+no request beyond the page's own files, nothing stored. Served, it writes screenshots to the
+screenshot folder and checks that the server was asked only for the page's files.
 
 Usage: check-page.py <page folder> <layout rects program> <chromedriver> <screenshot folder>
+                     server|file
 """
 
 import http.server
@@ -399,47 +400,57 @@ def check_esci(driver, url, where):
           "Moltrena è stata chiusa" in closed[3], "%s: the closed state %s" % (where, closed))
 
 
+def check_page(driver, where, page_origin, rects, shots):
+    """One origin's run; shots is the screenshot folder, or None for no screenshots."""
+    url = page_origin + "index.html"
+    open_page(driver, url)
+    check_layout(driver, rects, where)
+    check_accessibility(driver, where)
+    check_look(driver, where)
+    if shots:
+        driver.save_screenshot(os.path.join(shots, "page.png"))
+    check_start_and_calcola(driver, where)
+    if shots:
+        driver.save_screenshot(os.path.join(shots, "page-results.png"))
+    check_faulty_fields(driver, where)
+    check_pastes(driver, where)
+    check_chooser(driver, where)
+    check_drop_refusal_and_edit(driver, where)
+    check_copy(driver, where)
+    check_keyboard(driver, where)
+    check_esci(driver, url, where)
+    check_quiet(driver, where, page_origin)
+
+
 def main():
-    folder, rects_program, _, shots = sys.argv[1:5]
+    folder, rects_program, _, shots_folder, where = sys.argv[1:6]
+    if where not in ("server", "file"):
+        print("the origin %r is neither server nor file" % where)
+        return 2
     rects = [(line.split()[0], line.split()[1:]) for line in
              subprocess.run([rects_program], check=True, capture_output=True,
                             text=True).stdout.splitlines()]
-    server = Server(folder)
-    origin = "http://127.0.0.1:%d/" % server.server_address[1]
+    server = Server(folder) if where == "server" else None
+    if server:
+        page_origin = "http://127.0.0.1:%d/" % server.server_address[1]
+    else:
+        page_origin = "file://" + os.path.abspath(folder) + "/"
     profile = tempfile.mkdtemp(prefix="moltrena-web-")
     driver = browser(profile)
     try:
-        for url, where in [(origin + "index.html", "server"),
-                           ("file://" + os.path.abspath(folder) + "/index.html", "file")]:
-            page_origin = origin if where == "server" else "file://" + os.path.abspath(folder) + "/"
-            open_page(driver, url)
-            check_layout(driver, rects, where)
-            check_accessibility(driver, where)
-            check_look(driver, where)
-            if where == "server":
-                driver.save_screenshot(os.path.join(shots, "page.png"))
-            check_start_and_calcola(driver, where)
-            if where == "server":
-                driver.save_screenshot(os.path.join(shots, "page-results.png"))
-            check_faulty_fields(driver, where)
-            check_pastes(driver, where)
-            check_chooser(driver, where)
-            check_drop_refusal_and_edit(driver, where)
-            check_copy(driver, where)
-            check_keyboard(driver, where)
-            check_esci(driver, url, where)
-            check_quiet(driver, where, page_origin)
+        check_page(driver, where, page_origin, rects, shots_folder if server else None)
     except Exception:
         traceback.print_exc()
         failures.append("exception")
     finally:
         driver.quit()
-        server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
-    files = set(os.listdir(folder))
-    asked = {path.split("?")[0].lstrip("/") for path in server.requests}
-    check(asked and asked <= files, "the server was asked for %s" % sorted(asked - files))
-    print("asked of the server:", " ".join(sorted(asked)))
+    if server:
+        server.shutdown()
+        files = set(os.listdir(folder))
+        asked = {path.split("?")[0].lstrip("/") for path in server.requests}
+        check(asked and asked <= files, "the server was asked for %s" % sorted(asked - files))
+        print("asked of the server:", " ".join(sorted(asked)))
     print("%d failures" % len(failures) if failures else "all checks passed")
     return 1 if failures else 0
 
