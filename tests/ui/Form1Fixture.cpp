@@ -1,10 +1,13 @@
 #include "Form1Fixture.h"
 
+#include "FrequencyChooser.h"
 #include "ItalianTranslation.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +62,44 @@ void Form1Fixture::withContextMenu(QWidget *control, const std::function<void(QM
 QAction *Form1Fixture::menuAction(QMenu *menu, const char *name)
 {
     return menu->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void Form1Fixture::withChooser(const std::function<void()> &paste,
+                               const std::function<void(FrequencyChooser *)> &use)
+{
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *chooser = qobject_cast<FrequencyChooser *>(QApplication::activeModalWidget());
+        if (!chooser || !chooser->isVisible())
+            return;
+        poll.stop();
+        opened = true;
+        // Under load the platform may still be handing the focus back to the window after an
+        // earlier box when the chooser shows: activate it as a desktop activates a new modal
+        // dialog, until it holds the focus.
+        QDeadlineTimer deadline(2000);
+        while (QApplication::activeWindow() != chooser && !deadline.hasExpired()) {
+            QApplication::setActiveWindow(chooser);
+            QTest::qWait(10);
+        }
+        if (QApplication::activeWindow() != chooser)
+            QTest::qFail("the chooser never became the active window", __FILE__, __LINE__);
+        use(chooser);
+        if (chooser->isVisible()) {
+            QTest::qFail("the chooser stayed open", __FILE__, __LINE__);
+            chooser->reject();
+        }
+    });
+    poll.start();
+    paste();
+    QVERIFY2(opened, "no frequency chooser opened");
+}
+
+QListView *Form1Fixture::chooserList(FrequencyChooser *chooser)
+{
+    return chooser->findChild<QListView *>(QStringLiteral("frequencies"));
 }
 
 // Once for all the test classes of a program.

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class FrequencyChooser;
 class QAction;
+class QListView;
 class QMenu;
 
 // What every window test starts from: Qt's Italian texts once, then for each test function a
@@ -38,6 +40,11 @@ protected:
     // Opens the control's context menu and hands the open menu to use, which must close it.
     static void withContextMenu(QWidget *control, const std::function<void(QMenu *)> &use);
     static QAction *menuAction(QMenu *menu, const char *name);
+    // Runs paste, which must open the frequency chooser, and hands the chooser to use once it is
+    // open and holds the focus; use must close it. Fails when no chooser opened or it stayed open.
+    static void withChooser(const std::function<void()> &paste,
+                            const std::function<void(FrequencyChooser *)> &use);
+    static QListView *chooserList(FrequencyChooser *chooser);
 
 protected slots:
     void initTestCase();

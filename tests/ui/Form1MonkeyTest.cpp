@@ -1,12 +1,15 @@
 // A long seeded run of random use of the real window: typing and pasting any kind of text into
-// the eight fields, clicks on "Calcola" and "Azzera", focus moves and Enter. After every step
+// the eight fields, Touchstone data of several frequencies with a pick or a cancel in the
+// frequency chooser, clicks on "Calcola" and "Azzera", focus moves and Enter. After every step
 // the window must be consistent: one message for each command and none otherwise, the four
 // results all in the result shape or all empty (and untouched after a rejected field), and every
 // input field holding exactly what was typed into it, or what planPaste made of a paste (a paste
-// it refuses shows one message and changes nothing). A failure names the seed and the step;
+// it refuses shows one message and changes nothing; a chooser left without a pick changes
+// nothing). A failure names the seed and the step;
 // MOLTRENA_MONKEY_SEED and MOLTRENA_MONKEY_STEPS replay it.
 #include "Escaped.h"
 #include "Form1Fixture.h"
+#include "FrequencyChooser.h"
 #include "MessageBoxCatcher.h"
 #include "PastePlan.h"
 #include "ResultShape.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,6 +54,8 @@ private:
     std::unique_ptr<MessageBoxCatcher> m_catcher;
     QStringList m_typed; // what each input field must hold
     qsizetype m_refusedPastes = 0;
+    qsizetype m_picks = 0;   // frequencies picked in the chooser
+    qsizetype m_cancels = 0; // choosers left without a pick
 
     // Clicks somewhere in an input field, as a user does to start typing there.
     QLineEdit *clickInput(TextSource &source, int field)
@@ -81,6 +87,8 @@ private:
     Step randomStep(TextSource &source);
     Step type(TextSource &source);
     Step paste(TextSource &source);
+    Step pasteTouchstone(TextSource &source);
+    QString useChooser(TextSource &source, FrequencyChooser *chooser, int &picked);
     Step clear(TextSource &source);
     Step fillAll(TextSource &source);
     Step clickCalcola(TextSource &source);
@@ -159,23 +167,31 @@ void Form1MonkeyTest::reportOutcomes(std::uint64_t steps)
     const qsizetype commands = m_catcher->seen.size() - m_refusedPastes;
     const qsizetype rejections = commands - positives - negatives;
     qInfo("%lld commands: %lld verified, %lld not verified, %lld rejected fields; %lld pastes "
-          "refused",
+          "refused; %lld frequencies picked, %lld choosers left",
           qlonglong(commands), qlonglong(positives), qlonglong(negatives), qlonglong(rejections),
-          qlonglong(m_refusedPastes));
+          qlonglong(m_refusedPastes), qlonglong(m_picks), qlonglong(m_cancels));
     if (steps >= 1000) {
         QVERIFY(positives > 0);
         QVERIFY(negatives > 0);
         QVERIFY(rejections > 0);
+        QVERIFY(m_picks > 0);
+        QVERIFY(m_cancels > 0);
     }
 }
 
 // What the monkey does, and how often, out of the sum of the weights.
 const Form1MonkeyTest::Action Form1MonkeyTest::actions[] = {
-    {10, &Form1MonkeyTest::type},        {6, &Form1MonkeyTest::paste},
-    {1, &Form1MonkeyTest::clear},        {4, &Form1MonkeyTest::fillAll},
-    {5, &Form1MonkeyTest::clickCalcola}, {1, &Form1MonkeyTest::clickAzzera},
-    {4, &Form1MonkeyTest::enter},        {3, &Form1MonkeyTest::tab},
-    {2, &Form1MonkeyTest::backtab},      {2, &Form1MonkeyTest::clickResult},
+    {10, &Form1MonkeyTest::type},
+    {6, &Form1MonkeyTest::paste},
+    {1, &Form1MonkeyTest::pasteTouchstone},
+    {1, &Form1MonkeyTest::clear},
+    {4, &Form1MonkeyTest::fillAll},
+    {5, &Form1MonkeyTest::clickCalcola},
+    {1, &Form1MonkeyTest::clickAzzera},
+    {4, &Form1MonkeyTest::enter},
+    {3, &Form1MonkeyTest::tab},
+    {2, &Form1MonkeyTest::backtab},
+    {2, &Form1MonkeyTest::clickResult},
 };
 
 Form1MonkeyTest::Step Form1MonkeyTest::randomStep(TextSource &source)
@@ -273,6 +289,66 @@ Form1MonkeyTest::Step Form1MonkeyTest::paste(TextSource &source)
         break;
     }
     return step;
+}
+
+// Pastes Touchstone data of several frequencies over a field's text; in the chooser that opens,
+// picks one with the keyboard or leaves it. A pick fills all eight fields from that point.
+Form1MonkeyTest::Step Form1MonkeyTest::pasteTouchstone(TextSource &source)
+{
+    const int field = int(source.below(inputNames.size()));
+    QLineEdit *edit = clickInput(source, field);
+    const QString text = source.touchstone();
+    const PastePlan plan = planPaste(text.toStdU16String(), std::size_t(field));
+    Step step{
+        QStringLiteral("paste Touchstone data %1 over %2").arg(describe(text), inputNames[field])};
+    if (plan.kind != PastePlan::Kind::ChooseFrequency) {
+        QTest::qFail("Touchstone data of several frequencies offered no choice", __FILE__,
+                     __LINE__);
+        return step;
+    }
+    QApplication::clipboard()->setText(text);
+    int picked = -1;
+    QString how;
+    withChooser(
+        [&] {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        },
+        [&](FrequencyChooser *chooser) { how = useChooser(source, chooser, picked); });
+    step.description += QStringLiteral(", then ") + how;
+    if (picked >= 0) {
+        const FieldFill fill = fillFromPoint(plan.points[std::size_t(picked)]);
+        for (std::size_t i = 0; i < fill.texts.size(); ++i)
+            m_typed[qsizetype(fill.first + i)] = QString::fromStdU16String(fill.texts[i]);
+    }
+    ++(picked >= 0 ? m_picks : m_cancels);
+    activate(); // the platform gives the window back its focus after the chooser
+    return step;
+}
+
+// Picks a frequency with Down and Enter, the last with End and Return, or leaves the chooser with
+// Escape; tells what it did, and sets picked to the row picked or -1.
+QString Form1MonkeyTest::useChooser(TextSource &source, FrequencyChooser *chooser, int &picked)
+{
+    QListView *list = chooserList(chooser);
+    const int rows = list->model()->rowCount();
+    switch (source.below(4)) {
+    case 0:
+        QTest::keyClick(list, Qt::Key_Escape);
+        picked = -1;
+        return QStringLiteral("Escape");
+    case 1:
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Return);
+        picked = rows - 1;
+        return QStringLiteral("End Return");
+    default:
+        picked = int(source.below(std::uint64_t(rows)));
+        for (int down = 0; down < picked; ++down)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Enter);
+        return QStringLiteral("Down %1 times, Enter").arg(picked);
+    }
 }
 
 // Types a number into every field in turn, moving on with Tab, which selects the next field's text.

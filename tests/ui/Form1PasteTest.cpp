@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -69,42 +68,11 @@ private:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
-    // Pastes text into Text1 and, once the frequency chooser is open, hands it to use, which
-    // must close it; fails when no chooser opened.
+    // Pastes text into Text1 and hands the frequency chooser that opens to use, which must
+    // close it.
     void pasteWithChooser(const QString &text, const std::function<void(FrequencyChooser *)> &use)
     {
-        bool opened = false;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, [&] {
-            auto *chooser = qobject_cast<FrequencyChooser *>(QApplication::activeModalWidget());
-            if (!chooser || !chooser->isVisible())
-                return;
-            poll.stop();
-            opened = true;
-            // Under load the platform may still be handing the focus back to the window after an
-            // earlier box when the chooser shows: activate it as a desktop activates a new modal
-            // dialog, until it holds the focus.
-            QDeadlineTimer deadline(2000);
-            while (QApplication::activeWindow() != chooser && !deadline.hasExpired()) {
-                QApplication::setActiveWindow(chooser);
-                QTest::qWait(10);
-            }
-            if (QApplication::activeWindow() != chooser)
-                QTest::qFail("the chooser never became the active window", __FILE__, __LINE__);
-            use(chooser);
-            if (chooser->isVisible()) {
-                QTest::qFail("the chooser stayed open", __FILE__, __LINE__);
-                chooser->reject();
-            }
-        });
-        poll.start();
-        paste(QStringLiteral("Text1"), text);
-        QVERIFY2(opened, "no frequency chooser opened");
-    }
-    static QListView *listOf(FrequencyChooser *chooser)
-    {
-        return chooser->findChild<QListView *>(QStringLiteral("frequencies"));
+        withChooser([&] { paste(QStringLiteral("Text1"), text); }, use);
     }
     // A double-click as a mouse gives it: press, release, then a press that is a double-click,
     // and its release. (QTest::mouseDClick leaves the first release out.)
@@ -175,7 +143,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QStringList, fields);
         pasteWithChooser(threePoints, [&](FrequencyChooser *chooser) {
-            QListView *list = listOf(chooser);
+            QListView *list = chooserList(chooser);
             QCOMPARE(QApplication::focusWidget(), list);
             if (action.startsWith(u"Down"))
                 QTest::keyClick(list, Qt::Key_Down);
@@ -215,7 +183,8 @@ private slots:
         QString title, prompt;
         pasteWithChooser(threePoints, [&](FrequencyChooser *chooser) {
             title = chooser->windowTitle();
-            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(listOf(chooser));
+            QAccessibleInterface *list =
+                QAccessible::queryAccessibleInterface(chooserList(chooser));
             QVERIFY(list && list->tableInterface());
             for (int row = 0; row < list->tableInterface()->rowCount(); ++row)
                 names << list->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
@@ -244,7 +213,7 @@ private slots:
         QPalette seen, list;
         pasteWithChooser(threePoints, [&](FrequencyChooser *chooser) {
             seen = chooser->palette();
-            list = listOf(chooser)->palette();
+            list = chooserList(chooser)->palette();
             chooser->reject();
         });
         QApplication::setPalette(desktop);
@@ -441,8 +410,8 @@ private slots:
         MessageBoxCatcher catcher;
         if (file == u"ex_13.s2p") {
             pasteWithChooser(text, [](FrequencyChooser *chooser) {
-                QTest::keyClick(listOf(chooser), Qt::Key_End);
-                QTest::keyClick(listOf(chooser), Qt::Key_Return);
+                QTest::keyClick(chooserList(chooser), Qt::Key_End);
+                QTest::keyClick(chooserList(chooser), Qt::Key_Return);
             });
         } else {
             paste(QStringLiteral("Text1"), text);

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <charconv>
 #include <cstdint>
 #include <random>
 
@@ -82,6 +83,37 @@ public:
                                             "-0.5",   "450", "1e308", "1e999", "1e-400", "+7",
                                             "2.5e-3", "100", "-1",    "3"};
         return pick(numbers);
+    }
+
+    // Touchstone S data of two to four frequencies in increasing order, in any of the three
+    // number formats. Each part of an RI entry is at most 0.3 and each magnitude of MA and DB at
+    // most 0.4, so that every row of S sums to less than 1 in magnitude and no point's 1 - S is
+    // singular: the reader always offers all of them.
+    QString touchstone()
+    {
+        static const QStringList formats{"RI", "MA", "DB"};
+        static const QStringList parts{"0", "0.1", "-0.2", "0.25", "-0.3", "0.05"};
+        static const QStringList magnitudes{"0", "0.1", "0.25", "0.4", "0.05"};
+        static const QStringList decibels{"-400", "-20", "-12", "-8.5", "-40"};
+        static const QStringList angles{"0", "90", "-45", "180", "12.5"};
+        const QString format = pick(formats);
+        QString text = QStringLiteral("# MHz S %1 R 50\n").arg(format);
+        int frequency = 0;
+        for (std::uint64_t n = 2 + below(3); n > 0; --n) {
+            frequency += 1 + int(below(1000));
+            char digits[12];
+            text +=
+                QLatin1String(digits, std::to_chars(digits, digits + sizeof digits, frequency).ptr);
+            for (int entry = 0; entry < 4; ++entry) {
+                const QString first = format == u"RI"   ? pick(parts)
+                                      : format == u"MA" ? pick(magnitudes)
+                                                        : pick(decibels);
+                text += QLatin1Char(' ') + first + QLatin1Char(' ') +
+                        (format == u"RI" ? pick(parts) : pick(angles));
+            }
+            text += QLatin1Char('\n');
+        }
+        return text;
     }
 
 private:
