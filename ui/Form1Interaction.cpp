@@ -1,5 +1,6 @@
 #include "Form1Interaction.h"
 
+#include "Form1Style.h"
 #include "FrequencyChooser.h"
 #include "OwnUndoBound.h"
 #include "PasteLimits.h"
@@ -45,8 +46,10 @@ bool isEnter(const QKeyEvent *key)
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// The field's own context menu, its entries named as newer Qt names them ("edit-paste"...), so
-// that they can be found whatever the language: by the text QLineEdit gives each.
+// The field's own context menu, in the window's colours (a menu is a window of its own, which
+// takes the desktop's palette, not the window's), its entries named as newer Qt names them
+// ("edit-paste"...), so that they can be found whatever the language: by the text QLineEdit gives
+// each.
 QMenu *standardMenu(QLineEdit *field)
 {
     static const std::pair<const char *, const char *> entries[] = {
@@ -55,6 +58,7 @@ QMenu *standardMenu(QLineEdit *field)
         {"Select All", "select-all"},
     };
     QMenu *menu = field->createStandardContextMenu();
+    menu->setPalette(form1Palette());
     for (QAction *action : menu->actions()) {
         const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
         for (const auto &[source, name] : entries) {

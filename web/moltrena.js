@@ -402,7 +402,9 @@
 
     // --- Start -----------------------------------------------------------------------------------
 
+    // As in the window: the focus in Text1, the caret after its value.
     inputs[0].focus();
+    inputs[0].setSelectionRange(inputs[0].value.length, inputs[0].value.length);
     MoltrenaWasm({form}).then(module => {
         wasm = module;
         document.documentElement.dataset.ready = '';

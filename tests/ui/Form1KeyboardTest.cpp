@@ -74,6 +74,13 @@ private slots:
         QCOMPARE(runEventLoop(exitCode == 0 ? 10000 : 300), exitCode);
     }
 
+    // The first key typed after the start goes after Text1's start value, not over it or before it.
+    void firstKeyGoesAfterTheStartValue()
+    {
+        QCOMPARE(QApplication::focusWidget(), child("Text1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+        QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("159"));
+    }
     void tabWalksInputsButtonsThenResults()
     {
         const QStringList chain =

@@ -1,11 +1,13 @@
 // The window under a dark desktop: the application palette is made dark before the window is, as
 // a dark theme does. Every kind of control must still show the layout's ground with black text
-// on it, at a contrast of at least 4.5:1 (WCAG AA), and so must the message box.
+// on it, at a contrast of at least 4.5:1 (WCAG AA), and so must the message box and the fields'
+// context menus.
 #include "Form1Fixture.h"
 #include "MessageBoxCatcher.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -96,14 +98,19 @@ class Form1PaletteTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    static void checkPicture(const QImage &picture, QColor expectedGround, int tolerance)
+    // Black text on the picture's ground, at a contrast of at least 4.5:1.
+    static void checkInk(const QImage &picture, QColor seenGround)
     {
-        const QColor seenGround = ground(picture);
-        QVERIFY2(near(seenGround, expectedGround, tolerance), qPrintable(seenGround.name()));
         const QColor seenInk = ink(picture, seenGround);
         QVERIFY2(seenInk.lightness() < 0x30, qPrintable(seenInk.name()));
         QVERIFY2(contrast(seenGround, seenInk) >= 4.5,
                  qPrintable(QString::number(contrast(seenGround, seenInk))));
+    }
+    static void checkPicture(const QImage &picture, QColor expectedGround, int tolerance)
+    {
+        const QColor seenGround = ground(picture);
+        QVERIFY2(near(seenGround, expectedGround, tolerance), qPrintable(seenGround.name()));
+        checkInk(picture, seenGround);
     }
 
 private slots:
@@ -153,6 +160,30 @@ private slots:
         click("Command1");
         QCOMPARE(catcher.seen.size(), 1);
         checkPicture(catcher.seen.front().picture.convertToFormat(QImage::Format_RGB32), grey, 0);
+    }
+
+    void contextMenusKeepTheColours_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("an input's menu") << "Text1";
+        QTest::newRow("a result's menu") << "Label13";
+    }
+    void contextMenusKeepTheColours()
+    {
+        QFETCH(QString, control);
+        MessageBoxCatcher catcher;
+        click("Command1"); // results, so that the result's own entries are enabled
+        QImage picture;
+        withContextMenu(child(control), [&](QMenu *menu) {
+            constexpr int frame = 3;
+            picture = menu->grab(menu->rect().adjusted(frame, frame, -frame, -frame))
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+        });
+        // The style draws a menu's ground from the palette, a shade off the window's grey.
+        const QColor seenGround = ground(picture);
+        QVERIFY2(seenGround.lightness() >= 0xc0, qPrintable(seenGround.name()));
+        checkInk(picture, seenGround);
     }
 };
 

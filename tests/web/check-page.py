@@ -168,6 +168,10 @@ def check_start_and_calcola(driver, where):
     check(values(driver, INPUTS) == START_TEXTS, "%s: start texts" % where)
     check(values(driver, RESULTS) == [""] * 4, "%s: results empty at start" % where)
     check(active_id(driver) == "Text1", "%s: Text1 has the focus at start" % where)
+    caret = js(driver,
+               "const f = document.activeElement; return [f.selectionStart, f.selectionEnd]")
+    check(caret == [2, 2], "%s: the caret after Text1's start value, as in the window: %s"
+          % (where, caret))
     driver.find_element(By.ID, "Command1").click()
     check(message(driver) == VERDICT, "%s: the verdict after Calcola" % where)
     check(js(driver, "return document.getElementById('MessageBox').getAttribute('role')") ==
