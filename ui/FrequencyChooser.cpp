@@ -12,10 +12,14 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-// The box's size in pixels: room for a dozen frequencies.
-constexpr QSize chooserSize(300, 340);
+// The box's width in pixels, and how many frequencies its list shows at most before it scrolls;
+// fewer frequencies get a list just tall enough for them all.
+constexpr int chooserWidth = 300;
+constexpr int rowsShown = 12;
 
 } // namespace
 
@@ -29,7 +33,6 @@ FrequencyChooser::FrequencyChooser(const QStringList &frequencies, QWidget *pare
     setPalette(form1Palette());
     setFont(form1Font(form1layout::smallPoints));
     setModal(true);
-    resize(chooserSize);
 
     auto *prompt =
         new QLabel(fromU16(pastemessages::chooserPrompt(std::size_t(frequencies.size()))), this);
@@ -58,7 +61,19 @@ FrequencyChooser::FrequencyChooser(const QStringList &frequencies, QWidget *pare
     layout->addWidget(prompt);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
+    fitListToRows();
     m_list->setFocus();
+}
+
+// The list as tall as its rows, up to rowsShown of them, and the box as small as that allows; the
+// user may still make it larger.
+void FrequencyChooser::fitListToRows()
+{
+    const int rows = std::min(m_model->rowCount(), rowsShown);
+    const int height = rows * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth();
+    m_list->setMinimumHeight(height);
+    const int width = std::max(chooserWidth, minimumSizeHint().width());
+    resize(width, layout()->minimumHeightForWidth(width));
 }
 
 int FrequencyChooser::chosen() const

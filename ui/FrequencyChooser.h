@@ -11,7 +11,7 @@ class QStringListModel;
 // text, in the window's colours and font. The arrows move, typing the start of a frequency finds
 // it, Enter, "Inserisci" or a double-click picks one; Escape, "Annulla" or closing picks none.
 // The list is a view on a model of texts with items of one size, so that thousands of
-// frequencies open at once.
+// frequencies open at once; it is as tall as a dozen of them, or as all when there are fewer.
 class FrequencyChooser : public QDialog {
     Q_OBJECT
 
@@ -25,6 +25,8 @@ public:
     static int choose(const QStringList &frequencies, QWidget *parent);
 
 private:
+    void fitListToRows();
+
     QStringListModel *m_model;
     QListView *m_list;
 };
