@@ -5,12 +5,13 @@
 #include "FakeForm1.h"
 #include "Immagine.h"
 #include "IterazioneRiferimento.h"
+#include "ValoriIniziali.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const ParametriZ startValues{{15, 2}, {3, 5}, {450, 660}, {115, -80}};
+constexpr ParametriZ startValues = attesi::valoriIniziali;
 const ParametriZ nearK1{{1, 2}, {1, 0}, {0.9999995, 0}, {1, -3}}; // settles at step 7917
 const ParametriZ noMatch{{15, 2}, {300, 500}, {450, 660}, {115, -80}};
 // Extreme scales: the state overflows at step 45991, between two of the cycle check's saves.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the program against the plain Qt window with the same controls, to the first mapped
-# window, on a private X display. Usage: bench/startup.sh [RUNS]   (from the build tree's bench/)
+# window, on a private X display. Usage: bench/startup.sh [RUNS], from any folder: it runs the
+# programs of the default build tree beside this script's folder (build/), or of $MOLTRENA_BUILD.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${MOLTRENA_BUILD:-$here/../build}

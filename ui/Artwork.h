@@ -9,7 +9,10 @@
 namespace artwork {
 constexpr const char *diagram = ":/moltrena/schema.svg";
 
-// The window icon: the pictures drawn from the icon at build time, 16 to 128 pixels, each loaded
-// only when asked for.
+// The sizes in pixels of the pictures drawn from the icon at build time (icon_sizes in
+// ui/CMakeLists.txt draws the same).
+inline constexpr int iconSizes[] = {16, 24, 32, 48, 64, 96, 128};
+
+// The window icon: the pictures of iconSizes, each loaded only when asked for.
 QIcon windowIcon();
 } // namespace artwork

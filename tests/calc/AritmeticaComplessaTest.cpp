@@ -32,9 +32,9 @@ TEST(AritmeticaComplessa, ProductByTheWrittenFormula)
 {
     expectRisultati(prodottocomplessi,
                     {
-                        {1, 2, 3, 4, -5, 10},
-                        {0, 1, 0, 1, -1, 0},
-                        {15, 2, 115, -80, 1885, -970},
+                        {1, 2, 3, 4, -5, 10}, // 3 - 8 and 4 + 6: each part from two products
+                        {0, 1, 0, 1, -1, 0},  // j times j: the real part from the imaginary ones
+                        {15, 2, 115, -80, 1885, -970}, // z11 times z22 of the start values
                         // x*x - x*x is exactly 0 when each product is rounded; a fused multiply-add
                         // would keep the rounding error of one of them (2^-60 here).
                         {0x1.00000004p+0, 0x1.00000004p+0, 0x1.00000004p+0, 0x1.00000004p+0, 0,
@@ -44,11 +44,12 @@ TEST(AritmeticaComplessa, ProductByTheWrittenFormula)
 
 TEST(AritmeticaComplessa, RatioByTheDirectFormula)
 {
-    expectRisultati(rapportocomplessi, {
-                                           {-5, 10, 3, 4, 1, 2},
-                                           {1, 0, 0, 1, 0, -1},
-                                           {1, 1, 1, 1, 1, 0},
-                                       });
+    expectRisultati(rapportocomplessi,
+                    {
+                        {-5, 10, 3, 4, 1, 2}, // the first product above, undone
+                        {1, 0, 0, 1, 0, -1},  // one over j is -j: a real numerator
+                        {1, 1, 1, 1, 1, 0},   // a number over itself is exactly 1
+                    });
 }
 
 TEST(AritmeticaComplessa, RatioIsNotScaled)

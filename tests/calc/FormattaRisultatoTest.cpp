@@ -17,26 +17,26 @@ struct Caso {
 TEST(FormattaRisultato, FourSignificantDigitsWithTwoBeforeThePoint)
 {
     const Caso casi[] = {
-        {1, u"10.00E-01"},
-        {0.00123, u"12.30E-04"},
-        {123456, u"12.35E+04"},
-        {-987.6, u"-98.76E+01"},
-        {11.87887833, u"11.88E+00"},
-        {-16.39130435, u"-16.39E+00"},
-        {91.07140056, u"91.07E+00"},
-        {-221, u"-22.10E+01"},
-        {10, u"10.00E+00"},
-        {99.99, u"99.99E+00"},
+        {1, u"10.00E-01"},             // two digits before the point: one is 10 tenths
+        {0.00123, u"12.30E-04"},       // a negative exponent, and a zero kept to fill four digits
+        {123456, u"12.35E+04"},        // more digits than four: rounded
+        {-987.6, u"-98.76E+01"},       // a minus before the digits
+        {11.87887833, u"11.88E+00"},   // Re(ZI1) of the start values
+        {-16.39130435, u"-16.39E+00"}, // Im(ZI1) of the start values
+        {91.07140056, u"91.07E+00"},   // Re(ZI2) of the start values
+        {-221, u"-22.10E+01"},         // Im(ZI2) of the start values
+        {10, u"10.00E+00"},            // the smallest two digits before the point, exponent zero
+        {99.99, u"99.99E+00"},         // the largest four digits that need no rounding up
         // A rounding up to 100.00 gives 10.00 with the exponent one higher.
-        {99.996, u"10.00E+01"},
-        {-0.0099996, u"-10.00E-03"},
-        {1e100, u"10.00E+99"},
-        {1e101, u"10.00E+100"},
-        {1.7976931348623157e308, u"17.98E+307"},
-        {1e-99, u"10.00E-100"},
-        {0x1p-1074, u"49.41E-325"},
-        {0.0, u"00.00E+00"},
-        {-0.0, u"00.00E+00"},
+        {99.996, u"10.00E+01"},                  // just past 99.995: the carry reaches the exponent
+        {-0.0099996, u"-10.00E-03"},             // the same carry, negative and below one
+        {1e100, u"10.00E+99"},                   // the last exponent of two digits
+        {1e101, u"10.00E+100"},                  // the first of three digits, not cut to two
+        {1.7976931348623157e308, u"17.98E+307"}, // the largest double
+        {1e-99, u"10.00E-100"},                  // a negative exponent of three digits
+        {0x1p-1074, u"49.41E-325"},              // the smallest subnormal, not flushed to zero
+        {0.0, u"00.00E+00"},  // zero keeps the shape: two digits before the point
+        {-0.0, u"00.00E+00"}, // negative zero shows no minus
     };
     for (const Caso &c : casi)
         EXPECT_EQ(formattarisultato(c.valore), c.testo) << c.valore;

@@ -3,6 +3,7 @@
 #include "IterazioneRiferimento.h"
 #include "PassoImmagine.h"
 #include "StessiBit.h"
+#include "ValoriIniziali.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace immagine_test {
 
-const ParametriZ esempio{{15, 2}, {3, 5}, {450, 660}, {115, -80}};
+constexpr ParametriZ esempio = attesi::valoriIniziali;
 // No conjugate match (Rollett's K ~ 0.987): the iteration never settles.
 const ParametriZ senzaAdattamento{{7, -9}, {-11, 9}, {555, 285}, {6, -177}};
 

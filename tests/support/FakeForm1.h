@@ -11,7 +11,7 @@
 #include <vector>
 
 // A window that records, in order, every caption set and every message shown. Used by the unit
-// tests and the fuzzers alike, so it needs no test framework.
+// tests, the fuzzers and the calculation benchmark alike, so it needs no test framework.
 class FakeForm1 : public Form1Access {
 public:
     struct Event {

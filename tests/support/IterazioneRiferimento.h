@@ -5,7 +5,8 @@
 
 // The iteration as written, every one of its 100001 steps from the start value, then the
 // verification: what the solver's shortcut must reproduce to the bit. Shared by the unit tests
-// and the fuzzer, so that both hold the solver to the same reference.
+// and the fuzzer, so that both hold the solver to the same reference, and by the calculation
+// benchmark, which times it as the plain loop the solver must never be slower than.
 inline RisultatoImmagine iterazioneRiferimento(const ParametriZ &z)
 {
     using namespace immagine::interno;

@@ -1,7 +1,6 @@
 // Pasting into the input fields through the real clipboard, by every way a user pastes.
 #include "Form1Fixture.h"
 #include "MessageBoxCatcher.h"
-#include "PasteMessages.h"
 #include "WindowTests.h"
 
 #include <QApplication>
@@ -30,7 +29,9 @@ private slots:
         QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(catcher.texts(),
-                 QStringList{QString::fromStdU16String(pastemessages::tooLong(99'995))});
+                 QStringList{QStringLiteral(
+                     "Il testo incollato è lungo 99995 caratteri: un campo ne accoglie al massimo "
+                     "4096, dati Touchstone al massimo 1048576. Non è stato cambiato nulla.")});
         QCOMPARE(texts(inputNames), startTexts);
     }
 

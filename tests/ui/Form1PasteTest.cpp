@@ -5,13 +5,10 @@
 #include "FrequencyChooser.h"
 #include "LeggiValore.h"
 #include "MessageBoxCatcher.h"
-#include "PasteMessages.h"
-#include "Touchstone.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -19,7 +16,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -41,11 +37,6 @@ const QStringList z1000{"150", "0", "0", "0", "0", "0", "150", "0"};
 const QStringList z2000{"350", "0", "0", "0", "0", "0", "350", "0"};
 const QStringList onePoint = z1000;
 const QString onePointText = QStringLiteral("# MHz S RI R 50\n1000 0.5 0 0 0 0 0 0.5 0\n");
-
-QString u16(const std::u16string &text)
-{
-    return QString::fromStdU16String(text);
-}
 
 } // namespace
 
@@ -91,19 +82,13 @@ private:
     static void triggerMenuAction(QWidget *control, const char *name)
     {
         bool found = false;
-        QTimer::singleShot(0, control, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QAction *action =
-                menu ? menu->findChild<QAction *>(QString::fromLatin1(name)) : nullptr;
+        withContextMenu(control, [&](QMenu *menu) {
+            QAction *action = menuAction(menu, name);
             found = action && action->isEnabled();
-            if (menu)
-                menu->close();
+            menu->close(); // as a click does: the menu closes, then its action runs
             if (found)
                 action->trigger();
         });
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, control->rect().center(),
-                                control->mapToGlobal(control->rect().center()));
-        QApplication::sendEvent(control, &event);
         QVERIFY2(found, name);
     }
     void key(const QString &field, int key, Qt::KeyboardModifiers modifiers = {})
@@ -163,9 +148,8 @@ private slots:
                 const QRect item = list->visualRect(list->model()->index(1, 0));
                 doubleClick(list->viewport(), item.center());
             } else {
-                const QString button = action.endsWith(u"Inserisci")
-                                           ? u16(pastemessages::chooserAccept())
-                                           : u16(pastemessages::chooserCancel());
+                const QString button = action.endsWith(u"Inserisci") ? QStringLiteral("Inserisci")
+                                                                     : QStringLiteral("Annulla");
                 for (QPushButton *b : chooser->findChildren<QPushButton *>()) {
                     if (b->text() == button)
                         b->click();
@@ -241,7 +225,7 @@ private slots:
         QCOMPARE(toolTips(), expected);
         // A fill of numbers, which come from nowhere in particular, ends the tooltips it covers.
         paste(QStringLiteral("Text5"), QStringLiteral("1 2 3 4"));
-        for (int i = 4; i < 8; ++i)
+        for (qsizetype i = inputNames.indexOf(QStringLiteral("Text5")); i < inputNames.size(); ++i)
             expected[i] = plain[i];
         QCOMPARE(toolTips(), expected);
     }
@@ -267,12 +251,11 @@ private slots:
         QTest::addRow("part row, keys in a field it left alone")
             << "paste 1 2"
             << "Text1" << int(Qt::Key_Y) << ctrl << part;
-        QTest::addRow("Azzera, keys in Text3")
-            << "Azzera"
-            << "Text3" << int(Qt::Key_Y) << ctrl << QStringList(8, QString());
+        QTest::addRow("Azzera, keys in Text3") << "Azzera"
+                                               << "Text3" << int(Qt::Key_Y) << ctrl << noInputs;
         QTest::addRow("Azzera, Ctrl+Shift+Z in a result")
             << "Azzera"
-            << "Label39" << int(Qt::Key_Z) << ctrlShift << QStringList(8, QString());
+            << "Label39" << int(Qt::Key_Z) << ctrlShift << noInputs;
     }
     void undoAndRedoOfSeveralFields()
     {
@@ -288,7 +271,7 @@ private slots:
         if (change == u"Azzera") {
             child<QPushButton>("Command2")->click();
             // An emptied result keeps no full value behind it.
-            QCOMPARE(toolTips(resultNames), QStringList(4, QString()));
+            QCOMPARE(toolTips(resultNames), noResults);
         } else {
             paste(QStringLiteral("Text5"), change.mid(6));
         }
@@ -301,7 +284,7 @@ private slots:
         key(field, redoKey, Qt::KeyboardModifiers(redoModifiers));
         QCOMPARE(texts(inputNames), after);
         if (change == u"Azzera")
-            QCOMPARE(texts(resultNames), QStringList(4, QString()));
+            QCOMPARE(texts(resultNames), noResults);
         key(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(texts(inputNames), startTexts);
     }
@@ -347,15 +330,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addRow("seven numbers from Text3")
             << "Text3"
-            << "1 2 3 4 5 6 7" << u16(pastemessages::tooManyNumbers(7, 6));
-        QTest::addRow("two numbers in Text8") << "Text8"
-                                              << "1\t2" << u16(pastemessages::tooManyNumbers(2, 1));
+            << "1 2 3 4 5 6 7"
+            << QStringLiteral("Sono stati incollati 7 numeri, ma dal campo attivo in poi restano "
+                              "soltanto 6 campi. Non è stato cambiato nulla.");
+        QTest::addRow("two numbers in Text8")
+            << "Text8"
+            << "1\t2"
+            << QStringLiteral("Sono stati incollati 2 numeri, ma dal campo attivo in poi resta "
+                              "soltanto 1 campo. Non è stato cambiato nulla.");
         QTest::addRow("5000 digits")
-            << "Text1" << QString(5000, QLatin1Char('7')) << u16(pastemessages::tooLong(5000));
+            << "Text1" << QString(5000, QLatin1Char('7'))
+            << QStringLiteral("Il testo incollato è lungo 5000 caratteri: un campo ne accoglie al "
+                              "massimo 4096, dati Touchstone al massimo 1048576. Non è stato "
+                              "cambiato nulla.");
         QTest::addRow("Touchstone of one port")
             << "Text1"
             << "# GHz S RI R 50\n1 0 0\n"
-            << u16(touchstone::read(u"# GHz S RI R 50\n1 0 0\n").error);
+            << QStringLiteral("Dati Touchstone non validi alla riga 2: il punto che comincia su "
+                              "questa riga ha 3 numeri, ma quello di un quadripolo ne ha 9 (la "
+                              "frequenza e quattro coppie di valori): sono forse dati di una porta "
+                              "sola o di più di due porte?");
     }
     void aRefusedPasteChangesNothing()
     {
@@ -424,7 +418,7 @@ private slots:
         }
         QCOMPARE(catcher.seen.size(), 0);
         const QStringList fields = texts(inputNames);
-        for (int i = 0; i < 8; ++i) {
+        for (qsizetype i = 0; i < inputNames.size(); ++i) {
             const double value = leggivalore(fields[i].toStdU16String());
             QVERIFY2(std::fabs(value - z[i]) <= 1e-12 * std::fabs(z[i]),
                      qPrintable(inputNames[i] + QStringLiteral(" holds ") + fields[i]));
@@ -491,7 +485,9 @@ private slots:
         MessageBoxCatcher catcher;
         text1->end(false);
         paste(QStringLiteral("Text1"), QStringLiteral("12345"));
-        QCOMPARE(catcher.texts(), QStringList{u16(pastemessages::fieldWouldBeTooLong())});
+        QCOMPARE(catcher.texts(),
+                 QStringList{QStringLiteral("Con il testo incollato il campo supererebbe i 4096 "
+                                            "caratteri. Non è stato cambiato nulla.")});
         QCOMPARE(text1->text(), QStringLiteral("15") + almostFull);
         activate();
         QTest::keyClicks(text1, "123456");

@@ -86,7 +86,9 @@ std::string decimal(std::size_t n)
     return std::string(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
-// A window that writes down every call the command makes on it.
+// A window that writes down every call the command makes on it, in order: the record the web
+// comparison checks. Not FakeForm1, which keeps full values and the focus as state, out of its
+// record, and starts from the start texts rather than from empty fields.
 class RecordingForm final : public Form1Access {
 public:
     std::array<std::u16string, pastefields::count> texts;
@@ -201,6 +203,8 @@ std::string paste(const std::vector<std::string_view> &w)
 }
 
 // A window that keeps what the command gives it, as the desktop window's fields do, and no more.
+// Not FakeForm1, whose record grows at every run: the timing loop times the command alone, as the
+// page's own module runs it.
 class KeepingForm final : public Form1Access {
 public:
     std::array<std::u16string, pastefields::count> texts;
