@@ -457,7 +457,7 @@ private slots:
         QDropEvent drop(QPointF(text3->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton,
                         Qt::NoModifier);
         QApplication::sendEvent(text3, &drop);
-        QCOMPARE(texts(inputNames).mid(2, 2), fields);
+        QCOMPARE(texts(inputNames).mid(inputNames.indexOf("Text3"), fields.size()), fields);
         QCOMPARE(catcher.seen.size(), messages);
     }
 
