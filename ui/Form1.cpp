@@ -16,7 +16,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QToolTip>
 
 #include <limits>
@@ -36,6 +38,20 @@ QString accessibleNameOf(const ValueField &field)
 {
     QString name = QString::fromUtf8(field.caption).remove(QLatin1Char(' '));
     return name.insert(name.size() - 1, QString::fromUtf8(field.subscript));
+}
+
+// The smallest the window gets on a tiny screen, in pixels: room for a field with its caption.
+constexpr QSize minimumRoom(240, 120);
+
+// The window's size for a page of controls larger than the room: the page and the scroll bars it
+// needs, bar pixels thick, as far as the room allows.
+QSize scrolledSize(const QSize &page, const QSize &room, int bar)
+{
+    const bool across = page.width() > room.width();
+    const bool down = page.height() + (across ? bar : 0) > room.height();
+    const bool acrossToo = across || page.width() + (down ? bar : 0) > room.width();
+    const QSize fitted(page.width() + (down ? bar : 0), page.height() + (acrossToo ? bar : 0));
+    return fitted.boundedTo(room).expandedTo(minimumRoom);
 }
 
 } // namespace
@@ -154,14 +170,20 @@ void Form1::addPictureAndNotes()
     }
 }
 
-// Tab walks the inputs, the buttons, then the results; the keys themselves are Form1Interaction's.
-void Form1::setUpKeyboard()
+// Tab walks the inputs, the buttons, then the results.
+void Form1::orderTabs()
 {
     std::vector<QWidget *> chain(m_inputs.begin(), m_inputs.end());
     chain.insert(chain.end(), m_buttons.begin(), m_buttons.end());
     chain.insert(chain.end(), m_results.begin(), m_results.end());
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+}
+
+// The keys themselves are Form1Interaction's.
+void Form1::setUpKeyboard()
+{
+    orderTabs();
     m_interaction = new Form1Interaction(*this, {m_inputs, m_results, m_buttons},
                                          [this](const std::u16string &text) { showMessage(text); });
     m_inputs[0]->setFocus();
@@ -176,7 +198,8 @@ void Form1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-// The frame is the window manager's: where it is not known yet, the standard one is assumed.
+// The frame is the window manager's: where it is not known yet, the standard one is assumed. A
+// screen too small for the whole window gets one as large as its free area, which scrolls.
 void Form1::placeOnScreen()
 {
     QMargins frame(geometry().left() - frameGeometry().left(),
@@ -187,8 +210,46 @@ void Form1::placeOnScreen()
         const int border = twipsToPixels(frameBorder);
         frame = QMargins(border, twipsToPixels(titleBar) + border, border, border);
     }
+    const QRect available = screen()->availableGeometry();
+    const QSize room = available.size().shrunkBy(frame);
+    if (width() > room.width() || height() > room.height())
+        scrollInside(scrolledSize(size(), room, style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     const QPoint wanted(twipsToPixels(windowRect.left), twipsToPixels(windowRect.top));
-    move(placeWindow(screen()->availableGeometry(), size().grownBy(frame), wanted));
+    move(placeWindow(available, size().grownBy(frame), wanted));
+}
+
+// The controls move, at their places, onto a page that scrolls inside a window of the given size;
+// the keyboard keeps its order, and the control that takes the focus is scrolled into view.
+void Form1::scrollInside(const QSize &room)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("Form1Page"));
+    page->setFixedSize(size());
+    page->setAutoFillBackground(true);
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        control->setParent(page);
+        control->show();
+    }
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("Form1Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(page);
+    // The whole control that takes the focus, with a margin, rather than only its caret as the
+    // area itself would show.
+    connect(qApp, &QApplication::focusChanged, area, [area, page](QWidget *, QWidget *now) {
+        if (!now || !page->isAncestorOf(now))
+            return;
+        constexpr int margin = 8;
+        const QPoint centre = now->mapTo(page, now->rect().center());
+        area->ensureVisible(centre.x(), centre.y(), now->width() / 2 + margin,
+                            now->height() / 2 + margin);
+    });
+    setFixedSize(room);
+    area->setGeometry(rect());
+    area->show();
+    orderTabs();
+    m_inputs[0]->setFocus();
 }
 
 void Form1::calculate()

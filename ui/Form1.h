@@ -17,7 +17,8 @@ class QPushButton;
 // positions, in the layout's own colours whatever the desktop's theme. It is the calculation's
 // view of the window, and runs the calculation, on the window's thread, when "Calcola" is
 // clicked or Enter is pressed in an input field. It opens at the layout's position, moved just
-// enough to lie wholly in its screen's available area.
+// enough to lie wholly in its screen's available area; where that area is smaller than the
+// window, the window is as large as the area and its controls scroll inside it.
 class Form1 : public QWidget, public Form1Access {
     Q_OBJECT
 
@@ -42,8 +43,10 @@ private:
     QLineEdit *addValueField(const form1layout::ValueField &field);
     void addButtons();
     void addPictureAndNotes();
+    void orderTabs();
     void setUpKeyboard();
     void placeOnScreen();
+    void scrollInside(const QSize &room);
     void calculate();
     void clearFields();
     void quit();

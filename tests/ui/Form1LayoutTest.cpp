@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace form1controls;
@@ -27,6 +28,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child("Text1"));
         QCOMPARE(m_form->size(), QSize(880, 346));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        QVERIFY2(!m_form->findChild<QScrollArea *>(), "a screen that holds the window scrolls it");
         QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(child<QLabel>("Label45")->text(),
                  QStringLiteral(
