@@ -361,8 +361,12 @@ void Form1Interaction::pasteFromClipboard(QLineEdit *input)
     paste(input, QClipboard::Clipboard);
 }
 
+// A result's menu copies the whole result unless part of it is selected, as the right click on a
+// value means it.
 void Form1Interaction::showResultMenu(QLineEdit *result, const QPoint &at)
 {
+    if (!result->hasSelectedText())
+        result->selectAll();
     const std::unique_ptr<QMenu> menu(standardMenu(result));
     menu->addSeparator();
     QAction *copyAll =

@@ -66,6 +66,32 @@ private slots:
         QVERIFY(!field->text().isEmpty());
     }
 
+    void aResultsMenuCopiesIt_data()
+    {
+        QTest::addColumn<int>("selectedFrom"); // -1: nothing selected
+        QTest::addColumn<QString>("copied");
+        QTest::addRow("nothing selected: the whole result") << -1 << defaultResults[3];
+        QTest::addRow("a part selected: that part") << 3 << defaultResults[3].mid(3, 2);
+    }
+    void aResultsMenuCopiesIt()
+    {
+        QFETCH(int, selectedFrom);
+        QFETCH(QString, copied);
+        MessageBoxCatcher catcher;
+        click("Command1");
+        activate();
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        auto *result = child<QLineEdit>("Label42");
+        if (selectedFrom >= 0)
+            result->setSelection(selectedFrom, 2);
+        withContextMenu(result, [](QMenu *menu) {
+            QAction *copy = menuAction(menu, "edit-copy");
+            QVERIFY(copy && copy->isEnabled());
+            copy->trigger();
+        });
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
     void allResultsAreCopiedAsOneLine_data()
     {
         QTest::addColumn<QString>("inputText4");
