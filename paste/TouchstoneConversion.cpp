@@ -72,21 +72,21 @@ Normalized normalized(Parameter parameter, const NetworkMatrix &values)
     return {{values.n11, values.n12, values.n21, values.n22}};
 }
 
-Obstacle singular(Parameter parameter)
+Problem singular(Parameter parameter)
 {
     switch (parameter) {
     case Parameter::S:
-        return Obstacle::SingularS;
+        return Problem::SingularS;
     case Parameter::Y:
-        return Obstacle::SingularY;
+        return Problem::SingularY;
     case Parameter::H:
-        return Obstacle::ZeroH22;
+        return Problem::ZeroH22;
     case Parameter::G:
-        return Obstacle::ZeroG11;
+        return Problem::ZeroG11;
     case Parameter::Z:
         break;
     }
-    return Obstacle::NotFinite;
+    return Problem::NotFinite;
 }
 
 // a with a negative zero part made +0 (x + 0.0 changes nothing else), so that no field shows "-0".
@@ -119,8 +119,8 @@ Conversion toImpedance(Parameter parameter, const NetworkMatrix &values, Scale s
         unsignedZeros(scaled(n.z.z11, scale.r1)), unsignedZeros(scaled(n.z.z12, mutual)),
         unsignedZeros(scaled(n.z.z21, mutual)), unsignedZeros(scaled(n.z.z22, scale.r2))};
     if (!finite(z))
-        return {{}, Obstacle::NotFinite};
-    return {z, Obstacle::None};
+        return {{}, Problem::NotFinite};
+    return {z, std::nullopt};
 }
 
 } // namespace touchstone

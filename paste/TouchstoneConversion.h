@@ -2,6 +2,9 @@
 
 #include "Complesso.h"
 #include "ParametriZ.h"
+#include "TouchstoneMessages.h"
+
+#include <optional>
 
 // The network parameters of one Touchstone point of a two-port, turned into z-parameters in ohms.
 //
@@ -56,19 +59,10 @@ struct Scale {
 // resistances r1 and r2 (in version 1 both the option line's R).
 Scale normalization(Parameter parameter, bool version2, double r1, double r2);
 
-// Why a point has no z-parameters.
-enum class Obstacle {
-    None,
-    SingularS, // I - S is singular
-    SingularY, // Y is singular
-    ZeroH22,   // H22 is zero
-    ZeroG11,   // G11 is zero
-    NotFinite, // the z-parameters overflow a double
-};
-
 struct Conversion {
-    ParametriZ z; // in ohms, when obstacle is None
-    Obstacle obstacle = Obstacle::None;
+    ParametriZ z;                   // in ohms, when there is no problem
+    std::optional<Problem> problem; // why the point has none: SingularS, SingularY, ZeroH22,
+                                    // ZeroG11 or NotFinite (the z-parameters overflow a double)
 };
 
 Conversion toImpedance(Parameter parameter, const NetworkMatrix &values, Scale scale);

@@ -32,24 +32,6 @@ enum class Section {
     Done,        // after [End]
 };
 
-Problem obstacleProblem(Obstacle obstacle)
-{
-    switch (obstacle) {
-    case Obstacle::SingularS:
-        return Problem::SingularS;
-    case Obstacle::SingularY:
-        return Problem::SingularY;
-    case Obstacle::ZeroH22:
-        return Problem::ZeroH22;
-    case Obstacle::ZeroG11:
-        return Problem::ZeroG11;
-    case Obstacle::NotFinite:
-    case Obstacle::None:
-        break;
-    }
-    return Problem::NotFinite;
-}
-
 class Reader {
 public:
     Reading run(std::u16string_view text);
@@ -292,8 +274,8 @@ bool Reader::finishPoint()
     const Scale scale = normalization(options_.parameter, version2_, r1, r2);
     std::u16string frequency = frequencyLabel(frequencyText_, options_.unit);
     const Conversion conversion = toImpedance(options_.parameter, matrix, scale);
-    if (conversion.obstacle != Obstacle::None)
-        return fail(obstacleProblem(conversion.obstacle), pointLine_, frequency);
+    if (conversion.problem)
+        return fail(*conversion.problem, pointLine_, frequency);
     if (reading_.points.empty()) {
         const bool normalized = !version2_ || options_.parameter == Parameter::S;
         referenceText_ = referenceLabel(scale, normalized);
