@@ -188,15 +188,8 @@ ChartPoint reflection(const Complesso &z, double r)
     const int e = largest > 0 && std::isfinite(largest) ? std::ilogb(largest) : 0;
     const double zr = std::ldexp(z.Reale, -e), zi = std::ldexp(z.Immaginaria, -e);
     const double rs = std::ldexp(r, -e);
-    const double nr = zr - rs, ni = zi; // Z − R
-    const double dr = zr + rs, di = zi; // Z + R
-    const double d = dr * dr + di * di;
-    return {(nr * dr + ni * di) / d, (ni * dr - nr * di) / d};
-}
-
-Complesso conjugate(const Complesso &z)
-{
-    return {z.Reale, -z.Immaginaria};
+    const Complesso g = complexops::overDirect({zr - rs, zi}, {zr + rs, zi}); // (Z − R)/(Z + R)
+    return {g.Reale, g.Immaginaria};
 }
 
 SmithChart smithChart(const std::vector<touchstone::Point> &points,

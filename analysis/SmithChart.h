@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AritmeticaComplessa.h"
 #include "BandRow.h"
 #include "Complesso.h"
 #include "Touchstone.h"
@@ -161,8 +162,8 @@ struct SmithChart {
 // Γ = (Z − R)/(Z + R) of z (ohms) on the real reference r (ohms, positive).
 ChartPoint reflection(const Complesso &z, double r);
 
-// Z*.
-Complesso conjugate(const Complesso &z);
+// Z* (AritmeticaComplessa.h), for the charts and the boxes that draw on them.
+using complexops::conjugate;
 
 // The chart of a band: the unit circle, the real axis, the r = 1 circle and the x = ±1 arcs; the
 // loci of the generator Ze = ZI1* (Source, on each point's port-1 reference) and the load

@@ -9,6 +9,7 @@
 
 namespace {
 
+using complexops::isZero;
 using immagine::interno::tolleranzaRelativa;
 
 // One rounding to nearest moves a result by at most half an ulp: less than 2^-52 of the rounded
@@ -31,11 +32,6 @@ struct Stima {
 struct StimaComplessa {
     Stima Reale, Immaginaria;
 };
-
-bool zero(const Complesso &x)
-{
-    return x.Reale == 0.0 && x.Immaginaria == 0.0;
-}
 
 // x, given exactly, scaled by 2^k: exact but where the result falls below the normal range.
 Stima scalato(double x, int k)
@@ -137,7 +133,7 @@ StimaComplessa diviso(const StimaComplessa &x, const StimaComplessa &y)
 // negligible against the result.
 StimaComplessa trasferimento(const ParametriZ &z, const StimaComplessa &divisore, int kd, int k)
 {
-    if (zero(z.z12) || zero(z.z21))
+    if (isZero(z.z12) || isZero(z.z21))
         return {};
     const int a = esponente(z.z12), b = esponente(z.z21);
     const int c = esponente({divisore.Reale.valore, divisore.Immaginaria.valore});
@@ -155,7 +151,7 @@ StimaComplessa residuo(const ParametriZ &z, const Complesso &zaa, const Compless
     const StimaComplessa divisore{
         piu(scalato(zbb.Reale, kd), scalato(altra.Reale, kd)),
         meno(scalato(zbb.Immaginaria, kd), scalato(altra.Immaginaria, kd))};
-    if (zero({divisore.Reale.valore, divisore.Immaginaria.valore}))
+    if (isZero({divisore.Reale.valore, divisore.Immaginaria.valore}))
         return {{NAN, INFINITY}, {NAN, INFINITY}};
     const int k = -esponente({zaa.Reale, zaa.Immaginaria, propria.Reale, propria.Immaginaria});
     scalata = scalato(propria, k);
@@ -197,7 +193,7 @@ bool relazioniSoddisfatte(const ParametriZ &z, const Complesso &zi1, const Compl
             return false;
     }
     // Each impedance is checked at its own size; one that is zero has no size to check against.
-    if (zero(zi1) || zero(zi2))
+    if (isZero(zi1) || isZero(zi2))
         return false;
     StimaComplessa a, b;
     const StimaComplessa residuo1 = residuo(z, z.z11, z.z22, zi2, zi1, a);
