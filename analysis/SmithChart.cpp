@@ -27,20 +27,6 @@ constexpr LegendLine legend[] = {
 // circle.
 constexpr ChartPoint circlesLegend{-1.18, -1.16};
 
-// The circle of constant reactance x (normalised, x ≠ 0): centre (1, 1/x), radius 1/|x|, meeting
-// the unit circle at Γ = 1 and at ((x² − 1)/(x² + 1), 2x/(x² + 1)).
-ChartArc reactanceArc(double x)
-{
-    const double x2 = x * x;
-    ChartArc arc;
-    arc.centre = {1.0, 1.0 / x};
-    arc.radius = x < 0.0 ? -1.0 / x : 1.0 / x;
-    arc.from = {1.0, 0.0};
-    arc.to = {(x2 - 1.0) / (x2 + 1.0), 2.0 * x / (x2 + 1.0)};
-    arc.clockwise = x > 0.0;
-    return arc;
-}
-
 // The circle of constant resistance r (normalised, r ≥ 0): centre (r/(1 + r), 0), radius
 // 1/(1 + r).
 ChartCircle resistanceCircle(double r)
@@ -178,6 +164,18 @@ void addStabilityCircles(SmithChart &chart, const touchstone::Point &point, cons
 }
 
 } // namespace
+
+ChartArc reactanceArc(double x)
+{
+    const double x2 = x * x;
+    ChartArc arc;
+    arc.centre = {1.0, 1.0 / x};
+    arc.radius = x < 0.0 ? -1.0 / x : 1.0 / x;
+    arc.from = {1.0, 0.0};
+    arc.to = {(x2 - 1.0) / (x2 + 1.0), 2.0 * x / (x2 + 1.0)};
+    arc.clockwise = x > 0.0;
+    return arc;
+}
 
 ChartPoint reflection(const Complesso &z, double r)
 {
