@@ -125,7 +125,8 @@ MOLTRENA_INLINE Complesso overDirect(const Complesso &x, const Complesso &y)
 
 // x / y by the direct formula with both brought near 1 by the power of two that does it for y,
 // so that the divisor's square neither overflows nor underflows; a zero or non-finite divisor
-// is divided directly.
+// is divided directly. The scale 2^-k is a double: a divisor whose larger part is below 2^-1023
+// (subnormal) gives NaNs.
 inline Complesso overScaled(const Complesso &x, const Complesso &y)
 {
     const double size = std::fmax(std::fabs(y.Reale), std::fabs(y.Immaginaria));

@@ -8,20 +8,10 @@ them and the long tasks (Long Tasks API: every task over 50 ms) seen meanwhile.
 Usage: gain-noise-page.py <page folder> [runs, default 20]
 """
 
-import http.server
 import os
-import shutil
 import sys
-import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+import page_bench
 
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -66,20 +56,11 @@ TIMES = """const runs = arguments[0];
 def main():
     folder = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), lambda *a, **k: Quiet(*a, directory=folder, **k))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    profile = tempfile.mkdtemp(prefix="moltrena-bench-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ["--headless=new", "--disable-gpu", "--user-data-dir=" + profile,
-                     "--window-size=1280,900"] + (["--no-sandbox"] if os.geteuid() == 0 else []):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    server = page_bench.serve(folder)
+    driver, profile = page_bench.browser("1280,900", quiet_start=False, prefix="moltrena-bench-")
     try:
-        driver.get("http://127.0.0.1:%d/index.html" % server.server_address[1])
-        driver.execute_script("""return new Promise(done => { const look = () =>
-            'ready' in document.documentElement.dataset ? done() : setTimeout(look, 10); look(); })""")
+        driver.get(page_bench.page_url(server))
+        page_bench.wait_ready(driver)
         with open(os.path.join(HERE, "..", "..", "tests", "data", "touchstone", "hfss_twoport.s2p"),
                   encoding="latin-1") as file:
             hfss = file.read()
@@ -96,9 +77,7 @@ def main():
             print("%s: median %s; %d long tasks, the longest %.0f ms"
                   % (name, line, len(tasks), max([0] + tasks)))
     finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-        server.shutdown()
+        page_bench.close(driver, [server], profile)
 
 
 if __name__ == "__main__":

@@ -856,6 +856,28 @@ TEST(Touchstone, InvertsYWhoseDeterminantUnderflows)
     }
 }
 
+TEST(Touchstone, ConvertsSFarFromOneWithoutSquaringItsDivisor)
+{
+    // z = R (I + S)(I - S)^-1: with S11 = 1e200 the divisor's parts are near 1e200, whose square
+    // no double holds, and z11 = 50 (1 + S11) / (1 - S11) is -50 to the last digits.
+    const TinyYCase cases[] = {
+        {u"# MHz S RI R 50\n1 1e200 0 0 0 0 0 0 0",
+         {-50, 0, 0, 0, 0, 0, 50, 0},
+         "a real S11 of 1e200"},
+        {u"# MHz S RI R 50\n1 0 1e200 0 0 0 0 0 0",
+         {-50, 1e-198, 0, 0, 0, 0, 50, 0},
+         "an imaginary one, Smith's other branch: Im z11 = 100 A / (1 + A²) for S11 = jA"},
+    };
+    for (const TinyYCase &c : cases) {
+        const Reading reading = touchstone::read(c.text);
+        ASSERT_EQ(escaped(reading.error), "") << c.reason;
+        ASSERT_EQ(reading.points.size(), 1u) << c.reason;
+        const Z8 got = parts(reading.points[0].z);
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.z[i], 1e-12 * std::fabs(c.z[i])) << c.reason << ": part " << i;
+    }
+}
+
 // A point's frequency label: the file's text when it is short, whatever digits a file writes
 // otherwise the shortest text of the value read, so that a label stays a few dozen characters.
 struct LabelCase {
