@@ -75,14 +75,9 @@ void putText(std::string &svg, const PlotText &text, const PlotInks &inks)
 
 std::string responseSvg(const ResponsePlot &plot, const PlotInks &inks)
 {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
-    put(svg, plot.width);
-    svg += ' ';
-    put(svg, plot.height);
-    svg += '"';
-    putNumber(svg, "width", plot.width);
-    putNumber(svg, "height", plot.height);
-    svg += " role=\"img\" aria-label=\"Risposta in frequenza: GT e perdite di ritorno\">\n";
+    std::string svg;
+    appendSvgStart(svg, {0.0, 0.0, plot.width, plot.height, plot.width, plot.height,
+                         "Risposta in frequenza: GT e perdite di ritorno"});
     appendSvgEach(svg, plot.rects, putRect, inks);
     appendSvgEach(svg, plot.lines, putLine, inks);
     appendSvgEach(svg, plot.texts, putText, inks);

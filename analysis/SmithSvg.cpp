@@ -227,17 +227,11 @@ std::string curvesSvg(const std::vector<ChartCurve> &curves, const SvgInks &inks
 
 std::string smithSvg(const SmithChart &chart, int sizePixels, const SvgInks &inks)
 {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
-    putPoint(svg, {-chartStyle.extent, chartStyle.extent}, ' ');
-    svg += ' ';
-    put(svg, 2.0 * chartStyle.extent);
-    svg += ' ';
-    put(svg, 2.0 * chartStyle.extent);
-    svg += "\" width=\"";
-    put(svg, sizePixels);
-    svg += "\" height=\"";
-    put(svg, sizePixels);
-    svg += "\" role=\"img\" aria-label=\"Carta di Smith\">\n";
+    // The chart's y upwards turned downwards: its top edge at -extent.
+    std::string svg;
+    appendSvgStart(svg, {-chartStyle.extent, -chartStyle.extent, 2.0 * chartStyle.extent,
+                         2.0 * chartStyle.extent, double(sizePixels), double(sizePixels),
+                         "Carta di Smith"});
     if (!chart.note.empty()) {
         svg += "<title>";
         appendSvgText(svg, chart.note);

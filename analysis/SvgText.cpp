@@ -67,4 +67,20 @@ void appendSvgAttribute(std::string &svg, const char *name, double value)
     appendSvgAttribute(svg, name, shortest(text, value));
 }
 
+void appendSvgStart(std::string &svg, const SvgFrame &frame)
+{
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
+    for (const double x : {frame.left, frame.top, frame.width}) {
+        appendSvgNumber(svg, x);
+        svg += ' ';
+    }
+    appendSvgNumber(svg, frame.height);
+    svg += '"';
+    appendSvgAttribute(svg, "width", frame.widthPixels);
+    appendSvgAttribute(svg, "height", frame.heightPixels);
+    svg += " role=\"img\"";
+    appendSvgAttribute(svg, "aria-label", frame.label);
+    svg += ">\n";
+}
+
 } // namespace analysis

@@ -18,6 +18,15 @@ void appendSvgNumber(std::string &svg, double value);
 void appendSvgAttribute(std::string &svg, const char *name, std::string_view value);
 void appendSvgAttribute(std::string &svg, const char *name, double value);
 
+// The document's opening tag and its line end: its viewBox from (left, top), of width by height
+// in its own units, shown widthPixels by heightPixels, an image named label for a screen reader.
+struct SvgFrame {
+    double left, top, width, height;
+    double widthPixels, heightPixels;
+    std::string_view label;
+};
+void appendSvgStart(std::string &svg, const SvgFrame &frame);
+
 // Each of items in order, as put(svg, item, inks) writes it.
 template <class Items, class Put, class Inks>
 void appendSvgEach(std::string &svg, const Items &items, Put put, const Inks &inks)
