@@ -62,15 +62,13 @@ void putArcTo(std::string &svg, double radius, bool large, bool sweep, ChartPoin
 }
 
 // How an arc is stroked: the grid's arcs thin with the path's plain ends, the matching path's
-// steps as thick as a locus with round ends. The steps' sweep flag has been written the other
-// way from the grid arcs' since the page first drew them, and is kept so here.
+// steps as thick as a locus with round ends.
 struct ArcStroke {
     double width;
     bool roundEnds;
-    bool sweepReversed;
 };
-constexpr ArcStroke gridArc{chartStyle.gridWidth, false, false};
-constexpr ArcStroke stepArc{chartStyle.locusWidth, true, true};
+constexpr ArcStroke gridArc{chartStyle.gridWidth, false};
+constexpr ArcStroke stepArc{chartStyle.locusWidth, true};
 
 // A chart arc that turns clockwise (towards decreasing angles, y up) looks the same once y points
 // down, where SVG's sweep flag 1 turns clockwise on the screen; the other flag would draw the
@@ -79,7 +77,7 @@ void putArc(std::string &svg, const ChartArc &arc, const ArcStroke &stroke, cons
 {
     svg += "<path d=\"M";
     putPoint(svg, arc.from, ' ');
-    putArcTo(svg, arc.radius, arc.large, arc.clockwise != stroke.sweepReversed, arc.to);
+    putArcTo(svg, arc.radius, arc.large, arc.clockwise, arc.to);
     svg += "\" fill=\"none\"";
     if (stroke.roundEnds)
         svg += " stroke-linecap=\"round\"";
