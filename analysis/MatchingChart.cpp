@@ -1,5 +1,6 @@
 #include "MatchingChart.h"
 
+#include "AritmeticaComplessa.h"
 #include "StabilityCircleChart.h"
 
 #include <cmath>
@@ -15,8 +16,8 @@ struct Normalised {
 
 Normalised inverse(Normalised z)
 {
-    const double d = z.real * z.real + z.imaginary * z.imaginary;
-    return {z.real / d, -z.imaginary / d};
+    const Complesso y = complexops::reciprocal({z.real, z.imaginary});
+    return {y.Reale, y.Immaginaria};
 }
 
 ChartPoint gammaOfImpedance(Normalised z)

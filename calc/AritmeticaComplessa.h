@@ -113,7 +113,7 @@ inline double magnitudeScaled(const Complesso &x)
     return std::ldexp(std::sqrt(u * u + v * v), exponent);
 }
 
-// The three divisions, each its own bits:
+// The four divisions, each its own bits:
 // x / y by rapportocomplessi's direct formula, without scaling: |y|² overflows beyond about
 // 1e154 and underflows below 1e-154; a zero divisor gives NaNs.
 MOLTRENA_INLINE Complesso overDirect(const Complesso &x, const Complesso &y)
@@ -121,6 +121,19 @@ MOLTRENA_INLINE Complesso overDirect(const Complesso &x, const Complesso &y)
     Complesso r;
     rapportocomplessi(x.Reale, x.Immaginaria, y.Reale, y.Immaginaria, r.Reale, r.Immaginaria);
     return r;
+}
+
+// 1 / x = (Re x / |x|², -Im x / |x|²), with norm's range.
+MOLTRENA_INLINE Complesso reciprocal(const Complesso &x)
+{
+    const double d = norm(x);
+    return {x.Reale / d, -x.Immaginaria / d};
+}
+
+// x / y as x times reciprocal(y): one rounding more than overDirect, not its bits.
+MOLTRENA_INLINE Complesso overReciprocal(const Complesso &x, const Complesso &y)
+{
+    return times(x, reciprocal(y));
 }
 
 // x / y by the direct formula with both brought near 1 by the power of two that does it for y,

@@ -12,7 +12,7 @@
 
 namespace complex_ops_exact {
 
-enum class Division { Direct, Scaled, Smith };
+enum class Division { Direct, Scaled, Smith, Reciprocal };
 
 Complesso divided(Division form, const Complesso &x, const Complesso &y)
 {
@@ -23,6 +23,8 @@ Complesso divided(Division form, const Complesso &x, const Complesso &y)
         return complexops::overScaled(x, y);
     case Division::Smith:
         return complexops::overSmith(x, y);
+    case Division::Reciprocal:
+        return complexops::overReciprocal(x, y);
     }
     return {};
 }
@@ -54,6 +56,9 @@ const DivisionCase divisions[] = {
     {Division::Scaled, {1, 2}, {3, -4}, true, "the same ratio, scaled by a power of two first"},
     {Division::Smith, {1, 2}, {3, -4}, true, "the same ratio, by Smith's method"},
     {Division::Smith, {1, 2}, {-4, 3}, true, "Smith's other branch: |Im y| > |Re y|"},
+    {Division::Reciprocal, {1, 2}, {3, -4}, true, "x times 1/y: a rounding more, still close"},
+    {Division::Reciprocal, {1, 0}, {0, 1}, true, "1/j = -j through the reciprocal"},
+    {Division::Reciprocal, {small, 0}, {small, small}, false, "|y|² underflows: 1/0"},
     {Division::Direct, {big, big}, {big, big}, false, "|y|² overflows in the direct formula"},
     {Division::Scaled, {big, big}, {big, -big}, true, "y brought near 1 first: no overflow"},
     {Division::Smith, {big, big}, {big, -big}, true, "Smith's method squares no part"},
