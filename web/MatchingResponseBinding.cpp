@@ -5,11 +5,14 @@
 // calls the window's box makes. The last box asked for is kept here, so that a change of a side's
 // design or of the series computes only the response; a refused field keeps the box shown.
 // Texts cross as UTF-16 code units through the script's "form" object (argument(i), answer(json)),
-// as in Binding.cpp.
+// (PageBridge.h).
+#include "ChoiceBinding.h"
 #include "FormattaRisultato.h"
 #include "LeggiValore.h"
 #include "MatchingBoxTexts.h"
 #include "MatchingBoxView.h"
+#include "PageBridge.h"
+#include "PageJson.h"
 
 #include <emscripten.h>
 
@@ -22,104 +25,58 @@
 
 namespace {
 
-// clang-format off
-EM_JS(int, matchingArgument, (int i, char16_t *out, int room), {
-    const text = Module["form"].argument(i);
-    if (text.length <= room) {
-        for (let k = 0; k < text.length; ++k)
-            HEAPU16[(out >> 1) + k] = text.charCodeAt(k);
-    }
-    return text.length;
-});
-EM_JS(void, matchingAnswer, (const char16_t *text, int length), {
-    let s = "";
-    const at = text >> 1;
-    for (let i = 0; i < length; i += 4096)
-        s += String.fromCharCode.apply(null, HEAPU16.subarray(at + i, at + Math.min(length, i + 4096)));
-    Module["form"].answer(s);
-});
-// clang-format on
+using namespace binding;
 
-std::u16string argument(int i)
+// A signed number in a JSON text.
+std::u16string signedNumber(int n)
 {
-    std::u16string text(64, u'\0');
-    int length = matchingArgument(i, text.data(), static_cast<int>(text.size()));
-    if (static_cast<std::size_t>(length) > text.size()) {
-        text.resize(static_cast<std::size_t>(length));
-        length = matchingArgument(i, text.data(), length);
-    }
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    Json digits;
+    digits.number(static_cast<std::size_t>(n < 0 ? -static_cast<long>(n) : n));
+    return (n < 0 ? u"-" : u"") + digits.text();
 }
 
-// UTF-8 (the SVG and the copies) as UTF-16 code units.
-std::u16string utf16(const std::string &utf8)
+void answer(const Json &json)
 {
-    std::u16string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const int extra = c < 0x80 ? 0 : c < 0xe0 ? 1 : c < 0xf0 ? 2 : 3;
-        char32_t u = extra == 0 ? c : c & (0x3f >> extra);
-        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-            u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
-        i += static_cast<std::size_t>(extra) + 1;
-        if (u >= 0x10000) {
-            out += static_cast<char16_t>(0xd800 + ((u - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xdc00 + ((u - 0x10000) & 0x3ff));
-        } else {
-            out += static_cast<char16_t>(u);
-        }
-    }
-    return out;
+    call(Call::Answer, 0, json.text());
 }
 
-// A JSON text of code units, written as Binding.cpp writes its own: everything outside printable
-// ASCII, and the quote and backslash, as \uXXXX.
-class Json {
-public:
-    Json &raw(std::u16string_view text)
-    {
-        m_text += text;
-        return *this;
-    }
-    Json &string(std::u16string_view text)
-    {
-        static constexpr char16_t hex[] = u"0123456789abcdef";
-        m_text += u'"';
-        for (const char16_t c : text) {
-            if (c >= 0x20 && c < 0x7f && c != u'"' && c != u'\\') {
-                m_text += c;
-                continue;
-            }
-            m_text += u"\\u";
-            for (int shift = 12; shift >= 0; shift -= 4)
-                m_text += hex[(c >> shift) & 0xf];
-        }
-        m_text += u'"';
-        return *this;
-    }
-    Json &strings(const std::vector<std::u16string> &texts)
-    {
-        m_text += u'[';
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (i > 0)
-                m_text += u',';
-            string(texts[i]);
-        }
-        m_text += u']';
-        return *this;
-    }
-    Json &number(int n)
-    {
-        m_text += utf16(std::to_string(n));
-        return *this;
-    }
-    void answer() const { matchingAnswer(m_text.data(), static_cast<int>(m_text.size())); }
-
-private:
-    std::u16string m_text;
+// The bands that fills from the chooser's points were made from, newest last, each the points of
+// one choice (a fill of the same choice as the newest shares it), as many as the page keeps
+// fills; numbered from 1 as they are kept.
+struct KeptBand {
+    int number = 0;
+    std::shared_ptr<const std::vector<touchstone::Point>> points;
 };
+
+std::vector<KeptBand> &keptBands()
+{
+    static std::vector<KeptBand> bands;
+    return bands;
+}
+
+bool samePoints(const std::vector<touchstone::Point> &a, const std::vector<touchstone::Point> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const ParametriZ &x = a[i].z, &y = b[i].z;
+        if (a[i].frequencyHz != b[i].frequencyHz || a[i].reference != b[i].reference ||
+            x.z11.Reale != y.z11.Reale || x.z11.Immaginaria != y.z11.Immaginaria ||
+            x.z12.Reale != y.z12.Reale || x.z12.Immaginaria != y.z12.Immaginaria ||
+            x.z21.Reale != y.z21.Reale || x.z21.Immaginaria != y.z21.Immaginaria ||
+            x.z22.Reale != y.z22.Reale || x.z22.Immaginaria != y.z22.Immaginaria)
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const std::vector<touchstone::Point>> keptBand(int number)
+{
+    for (const KeptBand &band : keptBands())
+        if (band.number == number)
+            return band.points;
+    return nullptr;
+}
 
 // The box last shown, for its response, and that response, for the copies.
 struct ShownBox {
@@ -214,9 +171,11 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_response_texts()
     json.raw(u",\"plotName\":").string(w::plotName);
     json.raw(u",\"copyTouchstone\":").string(w::copyTouchstone);
     json.raw(u",\"copyNetlist\":").string(w::copyNetlist);
-    json.raw(u",\"smallestWidth\":").number(static_cast<int>(analysis::smallestWidth));
-    json.raw(u",\"smallestHeight\":").number(static_cast<int>(analysis::smallestHeight)).raw(u"}");
-    json.answer();
+    json.raw(u",\"smallestWidth\":").number(static_cast<std::size_t>(analysis::smallestWidth));
+    json.raw(u",\"smallestHeight\":")
+        .number(static_cast<std::size_t>(analysis::smallestHeight))
+        .raw(u"}");
+    answer(json);
 }
 
 // The box (analysis::matchingBoxView) for the script's argument(0..21): the eight field texts
@@ -236,7 +195,6 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_response_texts()
 EMSCRIPTEN_KEEPALIVE void moltrena_matching_box(int unit, int opening, int band, int series,
                                                 int width, int height)
 {
-    (void)band;
     std::array<double, 12> x{};
     for (std::size_t i = 0; i < x.size(); ++i)
         x[i] = leggivalore(argument(static_cast<int>(i)));
@@ -261,6 +219,7 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_box(int unit, int opening, int band,
     if (opening != 0 && !argument(20).empty())
         fields.response.reference2 =
             analysis::reference2Field({leggivalore(argument(20)), leggivalore(argument(21))});
+    box->band = keptBand(band);
     box->view = analysis::matchingBoxView(box->pair, fields, opening != 0, box->band.get());
     const analysis::MatchingBoxView &view = box->view;
     Json json;
@@ -275,7 +234,7 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_box(int unit, int opening, int band,
                     : !view.responseInput.ok ? view.responseInput.message
                                              : view.report.error);
         json.raw(u",\"field\":").string(field).raw(u"}");
-        json.answer();
+        answer(json);
         return;
     }
     const analysis::MatchingReport &report = view.report;
@@ -300,7 +259,7 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_box(int unit, int opening, int band,
         }
         json.raw(u"],\"lines\":").strings(lines).raw(u",\"charts\":").strings(charts);
         json.raw(u",\"plain\":").string(utf16(view.plain[i]));
-        json.raw(u",\"first\":").number(view.firstDesigns[i]).raw(u"}");
+        json.raw(u",\"first\":").raw(signedNumber(view.firstDesigns[i])).raw(u"}");
     }
     box->response = analysis::matchingResponseView(view, box->pair.z, view.firstDesigns,
                                                    seriesOf(series), frameOf(width, height));
@@ -308,7 +267,7 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_box(int unit, int opening, int band,
     responseJson(json, box->response);
     json.raw(u"}");
     shownBox() = std::move(box);
-    json.answer();
+    answer(json);
 }
 
 // The response of the box last shown for lines row0 and row1 (-1 for none) with the parts of
@@ -320,14 +279,14 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_response(int row0, int row1, int ser
     Json json;
     ShownBox *box = shownBox().get();
     if (!box) {
-        json.raw(u"{}").answer();
+        answer(json.raw(u"{}"));
         return;
     }
     box->response = analysis::matchingResponseView(box->view, box->pair.z, {row0, row1},
                                                    seriesOf(series), frameOf(width, height));
     json.raw(u"{");
     responseJson(json, box->response);
-    json.raw(u"}").answer();
+    answer(json.raw(u"}"));
 }
 
 // "Copia come Touchstone" (which 0) or "Copia come netlist" (1) of the response last shown,
@@ -341,7 +300,25 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_copy(int which)
                                                  : analysis::SimulatorCopy::Netlist)
             : std::string();
     Json json;
-    json.raw(u"{\"text\":").string(utf16(text)).raw(u"}").answer();
+    answer(json.raw(u"{\"text\":").string(utf16(text)).raw(u"}"));
+}
+
+// The band of the fill about to be made from the chooser's points (binding::choice), for the
+// networks' box of that fill's point: its number, kept while the page may still show the fill
+// (the newest eight), or 0 for a choice of fewer than two points.
+EMSCRIPTEN_KEEPALIVE int moltrena_matching_keep_band()
+{
+    const std::vector<touchstone::Point> &points = choice();
+    if (points.size() < 2)
+        return 0;
+    std::vector<KeptBand> &bands = keptBands();
+    if (!bands.empty() && samePoints(*bands.back().points, points))
+        return bands.back().number;
+    static int numbered = 0;
+    bands.push_back({++numbered, std::make_shared<const std::vector<touchstone::Point>>(points)});
+    if (bands.size() > 8)
+        bands.erase(bands.begin());
+    return bands.back().number;
 }
 
 // The box closes: what it kept goes.

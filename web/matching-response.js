@@ -1,20 +1,17 @@
-// The response part of the page's "Rete di adattamento" box: its second row of fields (R2, the
-// parts' series and Q, the substrate), the plot of GT and the return losses beside the charts
-// with the line of its figures, each side's standard values, mismatch and microstrip lines, and
-// the copies "Copia come Touchstone" and "Copia come netlist". Everything shown is the module's
-// (moltrena_matching_box, moltrena_matching_response and moltrena_matching_copy in
-// web/MatchingResponseBinding.cpp, from analysis::matchingBoxView and matchingResponseView, the
-// window's box's own calls); this script only puts it in the page and hands the user's actions
-// back. A classic script: the networks' box (moltrena.js) makes one with moltrenaMatchingResponse
-// and its own helpers, and calls it when the box opens, is answered, changes a line and closes.
+// The response part of "Rete di adattamento": its second row of fields (R2, the parts' series and
+// Q, the substrate), the plot of GT and the return losses beside the charts with the line of its
+// figures, each side's standard values, mismatch and microstrip lines, and the copies "Copia come
+// Touchstone" and "Copia come netlist". Everything shown is the module's (moltrena_matching_box,
+// moltrena_matching_response and moltrena_matching_copy in MatchingResponseBinding.cpp, from
+// analysis::matchingBoxView and matchingResponseView, the window's box's own calls); this script
+// puts it in the page and hands the user's actions back. Part of the page's scripts (page-core.js
+// says how they share Moltrena): this one adds Moltrena.matchingResponse, which the networks' box
+// (matching-box.js) calls as it opens, is answered, changes a line and closes.
 'use strict';
 
-// hooks: {ask(call) → the module's JSON answer, wasm() → the module, byId, showLabel(element,
-// text with "&"), showSvg(container, svg, name) → whether shown, copy(text): to the clipboard as
-// "Copia" does, lines() → each side's current line (-1 for none), setText(text): what "Copia"
-// copies now}.
-function moltrenaMatchingResponse(hooks) {
-    const {byId} = hooks;
+(() => {
+    const M = Moltrena;
+    const {byId} = M;
     const fields = {
         reference2: byId('MatchingReference2'),
         inductorQ: byId('MatchingInductorQ'),
@@ -31,21 +28,25 @@ function moltrenaMatchingResponse(hooks) {
     // The substrate's fields as last read in any box while the page is open, as the window keeps
     // them; never stored.
     let keptSubstrate = ['', '', ''];
-    let asked = [0, 0]; // the plot's size the shown response was drawn at
+    let drawnAt = [0, 0]; // the plot's size the shown response was drawn at
+    // The plot column's width when last seen: a box about to open asks for its plot at it.
+    let lastWidth = 520;
+    let lines = () => [-1, -1]; // each side's current line, as the networks' box gives them
+    let answered = () => {}; // the networks' box takes a response's answer (its copied text)
 
-    // The box's words, once the module is there.
-    function setUp() {
-        texts = hooks.ask(() => hooks.wasm()._moltrena_matching_response_texts());
+    // The words, once the module is there; current() gives each side's current line, shown(answer)
+    // is told each response's answer.
+    function setUp(current, shown) {
+        lines = current;
+        answered = shown;
+        texts = M.ask(() => M.wasm._moltrena_matching_response_texts(), '');
         const t = texts;
-        const labelled = [['reference2', 'reference2', 'Reference2'], ['inductorQ', 'inductorQ', 'InductorQ'],
-                          ['capacitorQ', 'capacitorQ', 'CapacitorQ'],
-                          ['permittivity', 'permittivity', 'Permittivity'],
-                          ['height', 'height', 'Height'], ['thickness', 'thickness', 'Thickness']];
-        for (const [key, words, id] of labelled) {
-            hooks.showLabel(byId(`Matching${id}Label`), t[`${words}Label`]);
-            fields[key].setAttribute('aria-label', t[`${words}Name`]);
+        for (const key of Object.keys(fields)) {
+            const id = key[0].toUpperCase() + key.slice(1);
+            M.showLabel(byId(`Matching${id}Label`), t[`${key}Label`]);
+            fields[key].setAttribute('aria-label', t[`${key}Name`]);
         }
-        hooks.showLabel(byId('MatchingSeriesLabel'), t.seriesLabel);
+        M.showLabel(byId('MatchingSeriesLabel'), t.seriesLabel);
         series.setAttribute('aria-label', t.seriesName);
         series.replaceChildren(...t.series.map((name, i) => {
             const option = document.createElement('option');
@@ -53,8 +54,8 @@ function moltrenaMatchingResponse(hooks) {
             option.textContent = name;
             return option;
         }));
-        hooks.showLabel(copyButtons[0], t.copyTouchstone);
-        hooks.showLabel(copyButtons[1], t.copyNetlist);
+        M.showLabel(copyButtons[0], t.copyTouchstone);
+        M.showLabel(copyButtons[1], t.copyNetlist);
         byId('MatchingResponse').setAttribute('aria-label', t.plotName);
     }
 
@@ -67,76 +68,90 @@ function moltrenaMatchingResponse(hooks) {
     }
 
     // The second row's texts, as the module reads them after the frequency's and R's.
-    const arguments_ = () => [fields.reference2.value, fields.inductorQ.value,
-                              fields.capacitorQ.value, ...substrate.map(field => field.value)];
+    const rowTexts = () => [fields.reference2.value, fields.inductorQ.value,
+                            fields.capacitorQ.value, ...substrate.map(field => field.value)];
 
-    // The plot's size in pixels: its column's width, and a height in proportion, at least the
-    // smallest the plot is drawn at.
+    // The plot's size in pixels: its column's width, and a height in proportion, from 240 (on
+    // a phone, where the legend takes three lines) to 320, never below the smallest the plot is
+    // drawn at.
     function plotSize() {
-        const width = Math.max(texts.smallestWidth, Math.floor(plot.clientWidth || 520));
-        const height = Math.max(texts.smallestHeight, Math.min(320, Math.round(width * 0.6)));
+        if (plot.clientWidth)
+            lastWidth = Math.floor(plot.clientWidth);
+        const width = Math.max(texts.smallestWidth, lastWidth);
+        const height = Math.max(texts.smallestHeight, 240, Math.min(320, Math.round(width * 0.6)));
         return [width, height];
     }
 
-    // The response's keys of an answer put in the box.
+    // The response's keys of an answer (responseJson in MatchingResponseBinding.cpp) in the box.
     function show(answer) {
-        if (!answer.plot || !hooks.showSvg(plot, answer.plot, texts.plotName))
+        if (!answer.plot || !M.showSvg(plot, answer.plot, texts.plotName))
             plot.replaceChildren();
         byId('MatchingFigures').textContent = answer.figures;
         answer.sideLines.forEach((text, i) => (byId(`MatchingSideLines${i}`).textContent = text));
         copyButtons.forEach(button => (button.disabled = !answer.copies));
-        hooks.setText(answer.text);
+        answered(answer);
     }
 
-    // After the box's answer (opening: the box has just opened): the R2 field as the point gives
-    // it, the substrate kept once read, the response shown.
-    function answered(answer, isOpening) {
+    // The box's answer (opening: the box has just opened): the R2 field as the point gives it,
+    // the substrate kept once read, the response shown.
+    function boxAnswered(answer, isOpening) {
         if (isOpening)
             fields.reference2.value = answer.reference2;
         if (answer.withDesigns)
             keptSubstrate = substrate.map(field => field.value);
-        asked = plotSize();
+        drawnAt = plotSize();
         show(answer);
     }
 
-    // The response of the current lines with the series chosen, at once; the text "Copia"
-    // copies comes with it. Answered {} when no box is kept.
+    // The response of the current lines with the series chosen, at once.
     function redraw() {
-        const [width, height] = asked = plotSize();
-        const [line0, line1] = hooks.lines();
-        const answer = hooks.ask(() => hooks.wasm()._moltrena_matching_response(
-            line0, line1, Number(series.value), width, height));
+        const [width, height] = (drawnAt = plotSize());
+        const [line0, line1] = lines();
+        const answer = M.ask(() => M.wasm._moltrena_matching_response(
+            line0, line1, Number(series.value), width, height), '');
         if (answer && answer.figures !== undefined)
             show(answer);
-        return answer;
     }
 
-    // The plot drawn again at its column's new width, once the box has one.
+    // The plot drawn again where its column's width has changed since.
     function resized() {
-        const size = plotSize();
-        return size[0] !== asked[0] || size[1] !== asked[1] ? redraw() : null;
+        const [width, height] = plotSize();
+        if (width !== drawnAt[0] || height !== drawnAt[1])
+            redraw();
     }
 
+    // "Copia come Touchstone" (0) or "Copia come netlist" (1), as "Copia" copies.
     function copy(which) {
-        const answer = hooks.ask(() => hooks.wasm()._moltrena_matching_copy(which));
+        const answer = M.ask(() => M.wasm._moltrena_matching_copy(which), '');
         if (answer && answer.text)
-            hooks.copy(answer.text);
-    }
-
-    function close() {
-        hooks.wasm()._moltrena_matching_close();
+            M.copyBoxText(answer.text);
     }
 
     copyButtons.forEach((button, i) => button.addEventListener('click', () => copy(i)));
     // The series applies at once, as the window's does; the other fields with "Aggiorna".
     series.addEventListener('change', redraw);
+    addEventListener('resize', () => {
+        if (byId('MatchingBox').open)
+            resized();
+    });
 
-    return {
-        setUp, opening, arguments: arguments_, series: () => Number(series.value), plotSize,
-        answered, redraw, resized, copy, close,
+    M.matchingResponse = {
+        build: '@MOLTRENA_BUILD@',
+        setUp,
+        opening,
+        rowTexts,
+        series: () => Number(series.value),
+        plotSize,
+        boxAnswered,
+        redraw,
+        resized,
+        // The module forgets the box.
+        close: () => M.wasm._moltrena_matching_close(),
         // The field a refusal names ("reference2", "inductorQ", ...), to go back to.
         field: name => fields[name] || null,
-        seriesSelect: series,
+        // The band the networks' box computes over for the fill about to be made from the chooser's
+        // points: its number, 0 for none (moltrena_matching_keep_band).
+        keepBand: () => M.wasm._moltrena_matching_keep_band(),
         // The box's Alt keys of these fields and buttons: their code and action.
         keys: {
             Digit2: () => (fields.reference2.focus(), fields.reference2.select()),
@@ -149,4 +164,4 @@ function moltrenaMatchingResponse(hooks) {
             KeyN: () => copy(1),
         },
     };
-}
+})();

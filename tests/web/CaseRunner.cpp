@@ -399,6 +399,12 @@ std::string matchingBoxWords(const ParametriZ &z, const Complesso &zi1, const Co
             }
         }
         out.append(" text ").append(hex(view.text));
+        // What "Copia" copies as the box opens or is updated: with the response of each side's
+        // first design, ideal parts.
+        out.append(" copied ")
+            .append(hex(analysis::matchingResponseView(view, z, view.firstDesigns,
+                                                       analysis::PartSeries::Ideal)
+                            .text));
     }
     return out;
 }

@@ -25,6 +25,7 @@
 //                       texts, with its frequency text f in unit u (a digit: 0 Hz .. 3 GHz) and
 //                       R text r, as it opens and after "Aggiorna": the fields' verdict or
 //                       message, every text, each line's chart SVG and the copied text
+//                       (without and with the response of each side's first design)
 //   matchingfile t      the box of every point of Touchstone data t that "Calcola" verifies,
 //                       its fields filled from the point (frequency, port 1's reference)
 //   bandstabilised first last kind t

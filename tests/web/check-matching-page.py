@@ -49,6 +49,8 @@ def native(data, point, row, series, lines, size):
                                                   str(size[0]), str(size[1])])
     words = subprocess.run([sys.argv[6]], input=line + "\n", check=True, capture_output=True,
                            text=True).stdout.split("\n")[0].split(" ")
+    if len(words) < 2:
+        return {"refused": words[0], "message": ""}
     if words[1] == "refused":
         return {"refused": words[2], "message": text_of_hex(words[3])}
     got = {"sides": []}
@@ -103,7 +105,8 @@ def check_against_native(driver, where, data, point):
     """The box shows the native response for its own fields, series, lines and plot size."""
     got = shown(driver)
     want = native(data, point, got["row"], got["series"], got["lines"], got["size"])
-    check("refused" not in want, "%s: the native box refuses %s" % (where, want))
+    check("refused" not in want, "%s: the native box refuses %s (point %d, page %s)"
+          % (where, want, point, got))
     if "refused" in want:
         return got, want
     check(got["figures"] == want["figures"] and got["sides"] == want["sides"],
@@ -207,7 +210,7 @@ def check_box(driver, where, shots):
     # Two references: R2 filled from the file, the output designed on it.
     with open(TWO_REFERENCES, encoding="utf-8") as file:
         data = file.read()
-    point = pick_point(driver, data, "22")
+    point = pick_point(driver, data, Keys.END)  # 22 GHz, where the pair is verified
     chord(driver, Keys.ALT, Keys.SHIFT, "r")
     got, _ = check_against_native(driver, where + " on ex_17", data, point)
     check(got["row"][0] == "25", "%s: R2 from the file: %s" % (where, got["row"]))
