@@ -186,6 +186,15 @@ def check_box(driver, where, shots):
         text = copied_text(driver, button)
         check(text != "" and text == want[key], "%s: %s copies the native text: %r"
               % (where, button, text[:200]))
+    # Their keys, as the buttons show them: Alt+T and Alt+N.
+    for key, copy in (("t", "touchstone"), ("n", "netlist")):
+        js(driver, """window.written = null; navigator.clipboard.writeText = text => {
+            window.written = text; return Promise.resolve(); };""")
+        chord(driver, Keys.ALT, key)
+        page.wait_for(driver, lambda: js(driver, "return window.written !== null"), 2)
+        check(js(driver, "return window.written") == want[copy], "%s: Alt+%s copies the %s"
+              % (where, key.upper(), copy))
+        js(driver, "delete navigator.clipboard.writeText")
     netlist = want["netlist"]
     check("\nR" in netlist and "E24" in netlist, "%s: the netlist has the parts' losses" % where)
 
