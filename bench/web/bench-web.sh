@@ -4,7 +4,7 @@
 # frequencies in WebAssembly against the native build's, how long the page's thread is held and
 # how long the page takes while it computes that band (in its workers, and in slices where no
 # worker starts) against the native band on as many threads, and how long a chooser of 48 000
-# frequencies takes to open. The time to interactive is set against two hello pages of a hello
+# frequencies takes to open, and how long the networks' box holds it at each action. The time to interactive is set against two hello pages of a hello
 # program (hello.cpp), built here with the same emscripten: the smallest page, hello.html with its
 # module, and the page that emscripten itself writes around it; on this machine as it is, and on a
 # slow link and machine.
@@ -31,3 +31,4 @@ node "$here/band-time.js" "$build/tests/web/moltrena_reference_cases" \
 /usr/bin/python3 "$here/band-page.py" "$build/web/moltrena-web" 2000 \
     "$build/tests/web/moltrena_reference_cases"
 /usr/bin/python3 "$here/chooser-page.py" "$build/web/moltrena-web"
+/usr/bin/python3 "$here/matching-page.py" "$build/web/moltrena-web"
