@@ -5,9 +5,10 @@
 # how long the page takes while it computes that band (in its workers, and in slices where no
 # worker starts) against the native band on as many threads, how long a chooser of 48 000
 # frequencies takes to open, and how long the networks' box holds the page's thread at each
-# action. The time to interactive is set against two hello pages of a hello program (hello.cpp), built here with the same emscripten: the smallest page, hello.html with its
-# module, and the page that emscripten itself writes around it; on this machine as it is, and on a
-# slow link and machine.
+# action. The time to interactive is set against two hello pages of a hello program (hello.cpp),
+# built here with the same emscripten: the smallest page, hello.html with its module, and the page
+# that emscripten itself writes around it; on this machine as it is, and on a slow link and
+# machine.
 # Usage: bench/web/bench-web.sh [build folder]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
