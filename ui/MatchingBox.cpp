@@ -310,19 +310,27 @@ std::optional<std::array<analysis::ResponseSide, 2>> MatchingBox::chosenSides() 
     return sides;
 }
 
+// The amplifier with the parts as chosen, over the file's band; with typed z-parameters (or a
+// file of one point) the two-port held at f's values from f/2 to 3f/2, which the copy says.
 void MatchingBox::copyTouchstone()
 {
-    if (const auto sides = chosenSides())
-        QApplication::clipboard()->setText(QString::fromStdString(analysis::amplifierTouchstone(
-            m_shownFrequency, *sides, analysis::heldDevice(m_z, m_shownFrequency),
-            analysis::PartChoice{})));
+    const auto sides = chosenSides();
+    if (!sides)
+        return;
+    const bool held = !m_band || m_band->size() < 2;
+    const std::string text = analysis::amplifierTouchstone(
+        m_shownFrequency, *sides,
+        held ? analysis::heldDevice(m_z, m_shownFrequency) : analysis::devicePoints(*m_band),
+        m_choice.parts);
+    QApplication::clipboard()->setText(
+        QString::fromStdString(held ? analysis::withHeldDevice(text) : text));
 }
 
 void MatchingBox::copyNetlist()
 {
     if (const auto sides = chosenSides())
         QApplication::clipboard()->setText(QString::fromStdString(
-            analysis::amplifierNetlist(*sides, m_shownFrequency, analysis::PartChoice{})));
+            analysis::amplifierNetlist(*sides, m_shownFrequency, m_choice.parts)));
 }
 
 QString MatchingBox::text() const
