@@ -2,6 +2,7 @@
 
 #include "FormattaRisultato.h"
 #include "MatchingBoxTexts.h"
+#include "SimulatorCopies.h"
 
 namespace analysis {
 
@@ -115,6 +116,14 @@ MatchingBoxResponse matchingBoxResponse(const MatchingReport &report, const Para
                 text += (text.empty() ? u"" : u"\n") + *line;
     }
     return shown;
+}
+
+std::string amplifierCopy(const ParametriZ &z, double f0, const std::array<ResponseSide, 2> &sides,
+                          const ResponseDevice &device, const PartChoice &parts)
+{
+    if (!device.held)
+        return amplifierTouchstone(f0, sides, device.points, parts);
+    return withHeldDevice(amplifierTouchstone(f0, sides, heldDevice(z, f0), parts));
 }
 
 std::u16string matchingBoxText(const MatchingReport &report,

@@ -88,6 +88,13 @@ MatchingBoxResponse matchingBoxResponse(const MatchingReport &report, const Para
                                         const std::optional<std::array<ResponseSide, 2>> &sides,
                                         const ResponseDevice &device, const ResponseChoice &choice);
 
+// What "Copia come Touchstone" copies: the amplifier of sides with parts over the response's band
+// when it is a file's, else (typed z-parameters, a file of one point) over the two-port held at
+// f0's values from f0/2 to 3 f0/2 in heldPointCount points, with the comment that says so
+// (withHeldDevice).
+std::string amplifierCopy(const ParametriZ &z, double f0, const std::array<ResponseSide, 2> &sides,
+                          const ResponseDevice &device, const PartChoice &parts);
+
 // What "Copia" copies once the box has designs: the report and, after a blank line, the
 // response's lines.
 std::u16string matchingBoxText(const MatchingReport &report,

@@ -114,14 +114,14 @@ MatchingResponseView matchingResponseView(const MatchingBoxView &box, const Para
     return view;
 }
 
-std::string simulatorCopy(const MatchingBoxView &box, const MatchingResponseView &response,
-                          SimulatorCopy copy)
+std::string simulatorCopy(const MatchingBoxView &box, const ParametriZ &z,
+                          const MatchingResponseView &response, SimulatorCopy copy)
 {
     if (!response.sides)
         return {};
     const double f0 = box.input.frequency;
     return copy == SimulatorCopy::Touchstone
-               ? amplifierTouchstone(f0, *response.sides, box.device.points, response.parts)
+               ? amplifierCopy(z, f0, *response.sides, box.device, response.parts)
                : amplifierNetlist(*response.sides, f0, response.parts);
 }
 

@@ -95,11 +95,11 @@ MatchingResponseView matchingResponseView(const MatchingBoxView &box, const Para
                                           std::array<int, 2> rows, PartSeries series,
                                           const PlotFrame &frame = {});
 
-// What "Copia come Touchstone" and "Copia come netlist" copy for a response view: the amplifier
-// of its designs across the response's band, and the two networks, their parts as the response
-// has them; empty while a side has no design.
+// What "Copia come Touchstone" and "Copia come netlist" copy for a response view of the box for
+// z: the amplifier of its designs across the file's band or z held around f (amplifierCopy), and
+// the two networks, their parts as the response has them; empty while a side has no design.
 enum class SimulatorCopy { Touchstone, Netlist };
-std::string simulatorCopy(const MatchingBoxView &box, const MatchingResponseView &response,
-                          SimulatorCopy copy);
+std::string simulatorCopy(const MatchingBoxView &box, const ParametriZ &z,
+                          const MatchingResponseView &response, SimulatorCopy copy);
 
 } // namespace analysis

@@ -12,7 +12,9 @@
 #include "ResponsePlotView.h"
 #include "SimulatorCopies.h"
 #include "SmithChartView.h"
+#include "TwipsUnits.h"
 #include "U16Text.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,8 +27,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,19 +72,7 @@ MatchingBox::MatchingBox(const ParametriZ &z, const Complesso &zi1, const Comple
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fields());
-    layout->addWidget(responseFields());
-    m_stability = plainLabel(this, "stability");
-    m_note = plainLabel(this, "note");
-    layout->addWidget(m_stability);
-    layout->addWidget(m_note);
-    auto *sides = new QHBoxLayout;
-    sides->addWidget(side(0));
-    sides->addWidget(side(1));
-    for (int i = 0; i < 2; ++i)
-        addSideLines(i, sides->itemAt(i)->widget());
-    sides->addWidget(responseColumn(), 1);
-    layout->addLayout(sides, 1);
+    layout->addWidget(page(), 1);
     layout->addWidget(buttons());
 
     if (frequency) {
@@ -93,8 +88,155 @@ MatchingBox::MatchingBox(const ParametriZ &z, const Complesso &zi1, const Comple
         recompute();
     else
         showReport(reportAt(reference, std::nullopt), reference);
+    fitToScreen();
     m_frequency->setFocus();
     m_frequency->selectAll();
+}
+
+// Everything but the buttons, on a page that scrolls where the box is smaller than it.
+QWidget *MatchingBox::page()
+{
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("matchingScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *page = new QWidget(area);
+    page->setObjectName(QStringLiteral("matchingPage"));
+    m_pageLayout = new QVBoxLayout(page);
+    m_pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_pageLayout->addWidget(fields());
+    m_pageLayout->addWidget(responseFields());
+    m_stability = plainLabel(page, "stability");
+    m_note = plainLabel(page, "note");
+    m_pageLayout->addWidget(m_stability);
+    m_pageLayout->addWidget(m_note);
+    m_panels = new QGridLayout;
+    for (int i = 0; i < 2; ++i) {
+        m_panelWidgets[std::size_t(i)] = side(i);
+        addSideLines(i, m_panelWidgets[std::size_t(i)]);
+    }
+    m_panelWidgets[2] = responseColumn();
+    m_pageLayout->addLayout(m_panels, 1);
+    area->setWidget(page);
+    m_scroll = area;
+    return area;
+}
+
+// The panels' places: the two sides and the plot in a row, under one row of the parts' and the
+// substrate's fields; else the fields in two rows, the lists at their least height, and the sides
+// in a row with the plot under them, or all three in a column.
+void MatchingBox::arrange(Arrangement arrangement)
+{
+    if (arrangement == m_arrangement)
+        return;
+    m_arrangement = arrangement;
+    for (QWidget *panel : m_panelWidgets)
+        m_panels->removeWidget(panel);
+    for (int i = 0; i < 3; ++i) {
+        m_panels->setColumnStretch(i, 0);
+        m_panels->setRowStretch(i, 0);
+    }
+    switch (arrangement) {
+    case Arrangement::Row:
+        for (int i = 0; i < 3; ++i)
+            m_panels->addWidget(m_panelWidgets[std::size_t(i)], 0, i);
+        m_panels->setColumnStretch(2, 1);
+        m_panels->setRowStretch(0, 1);
+        break;
+    case Arrangement::PlotUnder:
+        m_panels->addWidget(m_panelWidgets[0], 0, 0);
+        m_panels->addWidget(m_panelWidgets[1], 0, 1);
+        m_panels->addWidget(m_panelWidgets[2], 1, 0, 1, 2);
+        m_panels->setColumnStretch(0, 1);
+        m_panels->setColumnStretch(1, 1);
+        m_panels->setRowStretch(1, 1);
+        break;
+    case Arrangement::Column:
+        for (int i = 0; i < 3; ++i)
+            m_panels->addWidget(m_panelWidgets[std::size_t(i)], i, 0);
+        m_panels->setColumnStretch(0, 1);
+        m_panels->setRowStretch(2, 1);
+        break;
+    }
+    m_responseRows->setDirection(arrangement == Arrangement::Row ? QBoxLayout::LeftToRight
+                                                                 : QBoxLayout::TopToBottom);
+    // On a page that scrolls the lists keep to their rows, where a row of panels shares the height.
+    for (QListWidget *list : m_lists)
+        list->setMaximumHeight(arrangement == Arrangement::Row ? QWIDGETSIZE_MAX
+                                                               : list->minimumHeight());
+}
+
+// The least width of the page in each arrangement, in pixels, measured once the box is built;
+// the widest arrangement whose page fits beside a vertical scroll bar is the one shown.
+void MatchingBox::measureArrangements()
+{
+    for (const Arrangement a : {Arrangement::Column, Arrangement::PlotUnder, Arrangement::Row}) {
+        arrange(a);
+        m_pageLayout->activate();
+        m_pageWidths[std::size_t(a)] = m_pageLayout->totalMinimumSize().width();
+    }
+}
+
+int MatchingBox::pageRoom(int boxWidth) const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return boxWidth - margins.left() - margins.right() -
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+MatchingBox::Arrangement MatchingBox::fittingArrangement(int boxWidth) const
+{
+    Arrangement fitting = Arrangement::Column;
+    for (const Arrangement a : {Arrangement::PlotUnder, Arrangement::Row})
+        if (m_pageWidths[std::size_t(a)] <= pageRoom(boxWidth))
+            fitting = a;
+    return fitting;
+}
+
+void MatchingBox::resizeEvent(QResizeEvent *event)
+{
+    arrange(fittingArrangement(event->size().width()));
+    QDialog::resizeEvent(event);
+}
+
+// As wide as a desktop makes a box, at most two thirds of the screen's free area, where the
+// panels fit in a row in it, else the whole free area less a window frame (not known before the
+// box is shown: taken as the window's is), and never narrower than the page in a column beside a
+// scroll bar; as tall as the page at that width, within the free area.
+void MatchingBox::fitToScreen()
+{
+    measureArrangements();
+    const QMargins margins = layout()->contentsMargins();
+    const int beside =
+        margins.left() + margins.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setMinimumWidth(m_pageWidths[std::size_t(Arrangement::Column)] + beside);
+    const int border = twipsToPixels(form1layout::frameBorder);
+    const QSize available = screen()->availableGeometry().size();
+    const QMargins frame(border, twipsToPixels(form1layout::titleBar) + border, border, border);
+    const QSize room = available.shrunkBy(frame);
+    QWidget *page = m_scroll->widget();
+    const bool large =
+        m_pageWidths[std::size_t(Arrangement::Row)] + beside <= available.width() * 2 / 3;
+    const int width = std::max(
+        minimumWidth(),
+        large ? std::max(m_pageWidths[std::size_t(Arrangement::Row)] + beside,
+                         std::min(page->sizeHint().width() + beside, available.width() * 2 / 3))
+              : room.width());
+    arrange(fittingArrangement(width));
+    m_pageLayout->activate();
+    const int pageHeight = page->hasHeightForWidth() ? page->heightForWidth(pageRoom(width))
+                                                     : page->sizeHint().height();
+    const int buttonsHeight = layout()->itemAt(1)->sizeHint().height() + layout()->spacing();
+    const int height = std::min(pageHeight + buttonsHeight + margins.top() + margins.bottom(),
+                                std::max(room.height(), minimumSizeHint().height()));
+    resize(width, height);
+    // Centred over the window it came from, as a desktop puts a box, moved inside the free area.
+    const QSize outer = size().grownBy(frame);
+    const QRect over =
+        parentWidget() ? parentWidget()->window()->frameGeometry() : screen()->availableGeometry();
+    move(placeWindow(screen()->availableGeometry(), outer,
+                     over.center() - QPoint(outer.width() / 2, outer.height() / 2)));
 }
 
 MatchingBox::MatchingBox(const ParametriZ &z, const analysis::MatchingTargets &targets,
@@ -178,7 +320,13 @@ QWidget *MatchingBox::side(int index)
     connect(list, &QListWidget::currentRowChanged, this, [this, index] { showChart(index); });
     layout->addWidget(m_headings[index]);
     layout->addWidget(list);
-    layout->addWidget(chart, 1, Qt::AlignHCenter);
+    // Square at its own width, centred between two stretches: as the only item of its column's
+    // row it would be asked its height for the column's width.
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(chart);
+    centred->addStretch(1);
+    layout->addLayout(centred, 1);
     return column;
 }
 
@@ -294,19 +442,21 @@ std::optional<std::array<analysis::ResponseSide, 2>> MatchingBox::chosenSides() 
                                  m_shownReferences);
 }
 
+// The amplifier with the parts as chosen, over the file's band; with typed z-parameters (or a
+// file of one point) the two-port held at f's values from f/2 to 3f/2, which the copy says.
 void MatchingBox::copyTouchstone()
 {
     if (const auto sides = chosenSides())
-        QApplication::clipboard()->setText(QString::fromStdString(analysis::amplifierTouchstone(
-            m_shownFrequency, *sides, analysis::heldDevice(m_z, m_shownFrequency),
-            analysis::PartChoice{})));
+        QApplication::clipboard()->setText(QString::fromStdString(analysis::amplifierCopy(
+            m_z, m_shownFrequency, *sides,
+            analysis::responseDevice(m_z, m_shownFrequency, m_band.get()), m_choice.parts)));
 }
 
 void MatchingBox::copyNetlist()
 {
     if (const auto sides = chosenSides())
         QApplication::clipboard()->setText(QString::fromStdString(
-            analysis::amplifierNetlist(*sides, m_shownFrequency, analysis::PartChoice{})));
+            analysis::amplifierNetlist(*sides, m_shownFrequency, m_choice.parts)));
 }
 
 QString MatchingBox::text() const
@@ -324,8 +474,8 @@ void MatchingBox::setStabiliser(const QString &line)
     if (line.isEmpty())
         return;
     if (!m_stabiliser) {
-        m_stabiliser = plainLabel(this, "stabiliser");
-        static_cast<QVBoxLayout *>(layout())->insertWidget(2, m_stabiliser);
+        m_stabiliser = plainLabel(m_scroll->widget(), "stabiliser");
+        m_pageLayout->insertWidget(2, m_stabiliser);
     }
     m_stabiliser->setText(line);
 }
@@ -336,12 +486,22 @@ void MatchingBox::copy()
 }
 
 // The response's fields, a row under the frequency's: R2, the parts' series and Q, the substrate.
+// The parts' fields and the substrate's are two groups, side by side or one above the other
+// (arrange).
 QWidget *MatchingBox::responseFields()
 {
     namespace words = analysis::matchingbox;
     auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_responseRows = new QBoxLayout(QBoxLayout::LeftToRight, row);
+    m_responseRows->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *layout = nullptr;
+    const auto group = [&] {
+        auto *part = new QWidget(row);
+        layout = new QHBoxLayout(part);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_responseRows->addWidget(part, 1);
+    };
+    group();
     const auto field = [&](std::u16string_view label, std::u16string_view name, const char *object,
                            int stretch) {
         auto *edit = new QLineEdit(row);
@@ -371,7 +531,7 @@ QWidget *MatchingBox::responseFields()
     });
     m_quality[0] = field(words::inductorQLabel, words::inductorQName, "inductorQ", 1);
     m_quality[1] = field(words::capacitorQLabel, words::capacitorQName, "capacitorQ", 1);
-    layout->addSpacing(12);
+    group();
     m_substrate[0] = field(words::permittivityLabel, words::permittivityName, "permittivity", 1);
     m_substrate[1] = field(words::heightLabel, words::heightName, "substrateHeight", 1);
     m_substrate[2] = field(words::thicknessLabel, words::thicknessName, "copperThickness", 1);

@@ -295,7 +295,7 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_copy(int which)
 {
     const ShownBox *box = shownBox().get();
     const std::string text =
-        box ? analysis::simulatorCopy(box->view, box->response,
+        box ? analysis::simulatorCopy(box->view, box->pair.z, box->response,
                                       which == 0 ? analysis::SimulatorCopy::Touchstone
                                                  : analysis::SimulatorCopy::Netlist)
             : std::string();

@@ -208,11 +208,12 @@ TEST(MatchingBoxResponseTest, theCopiesFollowTheCurrentLines)
         analysis::matchingResponseView(view, startValues, first, analysis::PartSeries::E24);
     ASSERT_TRUE(r.shown.report.has_value());
     EXPECT_EQ(r.text, view.report.text + u"\n" + r.shown.report->text);
-    const std::string netlist = analysis::simulatorCopy(view, r, analysis::SimulatorCopy::Netlist);
+    const std::string netlist =
+        analysis::simulatorCopy(view, startValues, r, analysis::SimulatorCopy::Netlist);
     EXPECT_NE(netlist.find("E24"), std::string::npos);
     EXPECT_NE(netlist.find("\nR"), std::string::npos); // the inductors' series resistance
     const std::string touchstone =
-        analysis::simulatorCopy(view, r, analysis::SimulatorCopy::Touchstone);
+        analysis::simulatorCopy(view, startValues, r, analysis::SimulatorCopy::Touchstone);
     std::size_t points = 0;
     for (std::size_t at = 0; (at = touchstone.find('\n', at)) != std::string::npos; ++at)
         points +=
@@ -226,13 +227,15 @@ TEST(MatchingBoxResponseTest, theCopiesFollowTheCurrentLines)
     ASSERT_GE(other, 0);
     const analysis::MatchingResponseView moved = analysis::matchingResponseView(
         view, startValues, {other, first[1]}, analysis::PartSeries::E24);
-    EXPECT_NE(analysis::simulatorCopy(view, moved, analysis::SimulatorCopy::Netlist), netlist);
+    EXPECT_NE(analysis::simulatorCopy(view, startValues, moved, analysis::SimulatorCopy::Netlist),
+              netlist);
     // A side without a current design: no response, no copies.
     const analysis::MatchingResponseView none = analysis::matchingResponseView(
         view, startValues, {-1, first[1]}, analysis::PartSeries::E24);
     EXPECT_FALSE(none.sides.has_value());
     EXPECT_EQ(none.shown.figures, std::u16string(analysis::matchingbox::noResponse));
-    EXPECT_EQ(analysis::simulatorCopy(view, none, analysis::SimulatorCopy::Touchstone), "");
+    EXPECT_EQ(analysis::simulatorCopy(view, startValues, none, analysis::SimulatorCopy::Touchstone),
+              "");
     EXPECT_EQ(none.text, view.report.text);
 }
 

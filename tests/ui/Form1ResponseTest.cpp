@@ -4,7 +4,8 @@
 // parts' series shows each element's standard value beside the exact one and moves the mismatch;
 // a faulty Q, substrate or R2 gets its Italian message and changes nothing; a substrate gives the
 // stubs' microstrip lines and is kept for the next box; R2 designs the output from its own R; the
-// page's view of the same fields and lines (analysis::matchingResponseView) shows what it shows.
+// page's view of the same fields and lines (analysis::matchingResponseView) shows what it shows
+// and copies what it copies.
 #include "Form1Fixture.h"
 #include "FrequencyChooser.h"
 #include "LeggiValore.h"
@@ -318,6 +319,17 @@ private slots:
                         page.shown.sideLines[1].find(u"microstriscia") != std::u16string::npos);
                 QVERIFY(!page.plot.empty());
                 QVERIFY(page.plot == analysis::responseSvg(plot));
+                // Both simulator copies, the held two-port's Touchstone among them.
+                const std::pair<const char *, analysis::SimulatorCopy> copies[] = {
+                    {"copyTouchstone", analysis::SimulatorCopy::Touchstone},
+                    {"copyNetlist", analysis::SimulatorCopy::Netlist}};
+                for (const auto &[button, copy] : copies) {
+                    QApplication::clipboard()->clear();
+                    box->findChild<QPushButton *>(button)->click();
+                    const std::string text = analysis::simulatorCopy(view, pair.z, page, copy);
+                    QVERIFY(!text.empty());
+                    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(text));
+                }
             }
         }));
     }

@@ -32,7 +32,7 @@ int kthDesign(const analysis::MatchingSide &side, std::size_t k)
     return designs.empty() ? -1 : designs[k % designs.size()];
 }
 
-std::string responseWords(const analysis::MatchingBoxView &box,
+std::string responseWords(const analysis::MatchingBoxView &box, const ParametriZ &z,
                           const analysis::MatchingResponseView &view)
 {
     std::string out;
@@ -46,9 +46,9 @@ std::string responseWords(const analysis::MatchingBoxView &box,
     out.append(" plot ").append(bytes(view.plot));
     out.append(" text ").append(hex(view.text));
     out.append(" touchstone ")
-        .append(bytes(analysis::simulatorCopy(box, view, analysis::SimulatorCopy::Touchstone)));
+        .append(bytes(analysis::simulatorCopy(box, z, view, analysis::SimulatorCopy::Touchstone)));
     out.append(" netlist ")
-        .append(bytes(analysis::simulatorCopy(box, view, analysis::SimulatorCopy::Netlist)));
+        .append(bytes(analysis::simulatorCopy(box, z, view, analysis::SimulatorCopy::Netlist)));
     return out;
 }
 
@@ -93,7 +93,7 @@ std::string matchingResponseWords(const analysis::MatchingBoxPair &pair,
         .append(decimal(box.firstDesigns[0]))
         .append(" ")
         .append(decimal(box.firstDesigns[1]));
-    return out.append(responseWords(box, view));
+    return out.append(responseWords(box, pair.z, view));
 }
 
 std::string matchingResponseFileWords(
@@ -150,7 +150,7 @@ std::string matchingResponseFileWords(
             out.append(" rows ").append(decimal(rows[0])).append(" ").append(decimal(rows[1]));
             const analysis::MatchingResponseView view =
                 analysis::matchingResponseView(box, pair->z, rows, row.series);
-            out.append(responseWords(box, view));
+            out.append(responseWords(box, pair->z, view));
         }
         if (verified++ == 0) {
             for (const analysis::ResponseFieldTexts &texts : refusals) {
