@@ -9,6 +9,7 @@
 #include "FormattaRisultato.h"
 #include "Immagine.h"
 #include "MatchingBoxTexts.h"
+#include "SimulatorCopies.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +219,9 @@ TEST(MatchingBoxResponseTest, theCopiesFollowTheCurrentLines)
     for (std::size_t at = 0; (at = touchstone.find('\n', at)) != std::string::npos; ++at)
         points +=
             at + 1 < touchstone.size() && touchstone[at + 1] >= '0' && touchstone[at + 1] <= '9';
-    EXPECT_EQ(points + (touchstone[0] >= '0' && touchstone[0] <= '9'), analysis::heldBandPoints);
+    // Typed z-parameters: the two-port held from f0/2 to 3 f0/2, which the copy says.
+    EXPECT_EQ(points + (touchstone[0] >= '0' && touchstone[0] <= '9'), analysis::heldPointCount);
+    EXPECT_NE(touchstone.find(analysis::heldDeviceComment), std::string::npos);
     // Another line of the input: another netlist.
     int other = -1;
     for (std::size_t l = 0; l < view.report.sides[0].lines.size(); ++l)
