@@ -39,8 +39,6 @@
 namespace {
 
 constexpr analysis::Ink sideInks[2] = {analysis::Ink::Source, analysis::Ink::Load};
-// The points of a band held at typed z-parameters: odd, so that f0 is one of them.
-constexpr std::size_t heldBandPoints = 2001;
 
 // The substrate's fields as last read in any box, while the program runs: never stored.
 std::array<QString, 3> &keptSubstrate()
@@ -89,7 +87,7 @@ MatchingBox::MatchingBox(const ParametriZ &z, const Complesso &zi1, const Comple
     if (frequency)
         recompute();
     else
-        showReport(reportAt(reference, 1.0), reference);
+        showReport(reportAt(reference, std::nullopt), reference);
     fitToScreen();
     m_frequency->setFocus();
     m_frequency->selectAll();
@@ -251,13 +249,14 @@ MatchingBox::MatchingBox(const ParametriZ &z, const analysis::MatchingTargets &t
     if (frequency)
         recompute();
     else
-        showReport(reportAt(reference, 1.0), reference);
+        showReport(reportAt(reference, std::nullopt), reference);
 }
 
-analysis::MatchingReport MatchingBox::reportAt(double reference, double frequency) const
+analysis::MatchingReport MatchingBox::reportAt(double reference,
+                                               std::optional<double> frequency) const
 {
-    return m_targets ? analysis::matchingReport(m_z, *m_targets, reference, frequency)
-                     : analysis::matchingReport(m_z, m_zi1, m_zi2, reference, frequency);
+    return analysis::matchingBoxReport({m_z, m_zi1, m_zi2, m_targets}, {reference, reference},
+                                       frequency);
 }
 
 QWidget *MatchingBox::fields()
@@ -375,14 +374,12 @@ void MatchingBox::recompute()
         return;
     }
     double reference2 = input.reference;
-    if (!m_targets && !readResponseFields(input.reference, reference2))
+    if (!readResponseFields(input.reference, reference2))
         return;
     m_shownReferences = {input.reference, reference2};
     m_shownFrequency = input.frequency;
-    // Targets picked in "Guadagno e rumore" are designed on the one R.
-    showReport(m_targets ? reportAt(input.reference, input.frequency)
-                         : analysis::matchingReportOnPorts(m_z, m_zi1, m_zi2, m_shownReferences,
-                                                           input.frequency),
+    showReport(analysis::matchingBoxReport({m_z, m_zi1, m_zi2, m_targets}, m_shownReferences,
+                                           input.frequency),
                input.reference);
 }
 
@@ -418,12 +415,8 @@ void MatchingBox::showReport(const analysis::MatchingReport &report, double refe
                 break;
             }
         }
-        if (!withDesigns)
-            m_report.sides[i].lines.clear();
         showChart(i);
     }
-    if (!withDesigns)
-        m_report.text.clear();
     showResponse();
 }
 
@@ -445,33 +438,18 @@ void MatchingBox::showChart(int index)
 
 std::optional<std::array<analysis::ResponseSide, 2>> MatchingBox::chosenSides() const
 {
-    std::array<analysis::ResponseSide, 2> sides;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const analysis::MatchingSide &side = m_report.sides[i];
-        const int row = m_lists[i]->currentRow();
-        if (row < 0 || std::size_t(row) >= side.lines.size() || side.lines[row].design < 0)
-            return std::nullopt;
-        const analysis::MatchingLine &line = side.lines[std::size_t(row)];
-        sides[i] = {side.networks.families[line.family].designs[std::size_t(line.design)],
-                    side.target, m_shownReferences[i]};
-    }
-    return sides;
+    return analysis::chosenSides(m_report, {m_lists[0]->currentRow(), m_lists[1]->currentRow()},
+                                 m_shownReferences);
 }
 
 // The amplifier with the parts as chosen, over the file's band; with typed z-parameters (or a
 // file of one point) the two-port held at f's values from f/2 to 3f/2, which the copy says.
 void MatchingBox::copyTouchstone()
 {
-    const auto sides = chosenSides();
-    if (!sides)
-        return;
-    const bool held = !m_band || m_band->size() < 2;
-    const std::string text = analysis::amplifierTouchstone(
-        m_shownFrequency, *sides,
-        held ? analysis::heldDevice(m_z, m_shownFrequency) : analysis::devicePoints(*m_band),
-        m_choice.parts);
-    QApplication::clipboard()->setText(
-        QString::fromStdString(held ? analysis::withHeldDevice(text) : text));
+    if (const auto sides = chosenSides())
+        QApplication::clipboard()->setText(QString::fromStdString(analysis::amplifierCopy(
+            m_z, m_shownFrequency, *sides,
+            analysis::responseDevice(m_z, m_shownFrequency, m_band.get()), m_choice.parts)));
 }
 
 void MatchingBox::copyNetlist()
@@ -484,7 +462,7 @@ void MatchingBox::copyNetlist()
 QString MatchingBox::text() const
 {
     QString text = !m_report.text.empty()
-                       ? fromU16(m_report.text + (m_response ? u"\n" + m_response->text : u""))
+                       ? fromU16(analysis::matchingBoxText(m_report, m_response))
                        : fromU16(analysis::matchingbox::waitingText(m_report.stability));
     if (m_stabiliser && !m_stabiliser->text().isEmpty())
         text.insert(text.indexOf(QLatin1Char('\n')) + 1, m_stabiliser->text() + QLatin1Char('\n'));
@@ -592,52 +570,42 @@ void MatchingBox::addSideLines(int index, QWidget *column)
 // nothing read is kept.
 bool MatchingBox::readResponseFields(double r1, double &r2)
 {
-    const auto refuse = [this](QLineEdit *field, const std::u16string &message) {
+    analysis::ResponseFieldTexts texts;
+    texts.reference2 = m_reference2->text().toStdU16String();
+    for (std::size_t i = 0; i < m_quality.size(); ++i)
+        texts.quality[i] = m_quality[i]->text().toStdU16String();
+    for (std::size_t i = 0; i < m_substrate.size(); ++i)
+        texts.substrate[i] = m_substrate[i]->text().toStdU16String();
+    const analysis::ResponseFieldsInput input = analysis::readResponseFields(texts, r1, !m_targets);
+    if (!input.ok) {
+        using analysis::ResponseField;
+        QLineEdit *field = m_reference2;
+        switch (input.faulty) {
+        case ResponseField::InductorQ:
+        case ResponseField::CapacitorQ:
+            field = m_quality[input.faulty == ResponseField::InductorQ ? 0 : 1];
+            break;
+        case ResponseField::Permittivity:
+        case ResponseField::Height:
+        case ResponseField::Thickness:
+            field =
+                m_substrate[std::size_t(input.faulty) - std::size_t(ResponseField::Permittivity)];
+            break;
+        default:
+            break;
+        }
         const std::unique_ptr<QMessageBox> box(makeMessageBox(*this));
-        box->setText(fromU16(message));
+        box->setText(fromU16(input.message));
         box->exec();
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
         return false;
-    };
-    using analysis::ResponseField;
-    r2 = r1;
-    if (!m_reference2->text().isEmpty()) {
-        const analysis::ResponseValue v = analysis::readResponseField(
-            ResponseField::Reference2, m_reference2->text().toStdU16String());
-        if (!v.ok)
-            return refuse(m_reference2, v.message);
-        r2 = v.value;
     }
-    analysis::ResponseChoice choice = m_choice;
-    const ResponseField qualities[2] = {ResponseField::InductorQ, ResponseField::CapacitorQ};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const analysis::ResponseValue v =
-            analysis::readResponseField(qualities[i], m_quality[i]->text().toStdU16String());
-        if (!v.ok)
-            return refuse(m_quality[i], v.message);
-        (i == 0 ? choice.parts.quality.inductor : choice.parts.quality.capacitor) = v.value;
-    }
-    choice.substrate.reset();
-    bool anySubstrate = false;
-    for (QLineEdit *field : m_substrate)
-        anySubstrate = anySubstrate || !field->text().isEmpty();
-    if (anySubstrate) {
-        const ResponseField fields[3] = {ResponseField::Permittivity, ResponseField::Height,
-                                         ResponseField::Thickness};
-        double values[3] = {};
-        for (std::size_t i = 0; i < 3; ++i) {
-            const analysis::ResponseValue v =
-                analysis::readResponseField(fields[i], m_substrate[i]->text().toStdU16String());
-            if (!v.ok)
-                return refuse(m_substrate[i], v.message);
-            values[i] = v.value;
-        }
-        choice.substrate = analysis::Substrate{values[0], values[1], values[2]};
-    }
+    r2 = input.reference2;
     for (std::size_t i = 0; i < m_substrate.size(); ++i)
         keptSubstrate()[i] = m_substrate[i]->text();
-    m_choice = choice;
+    m_choice.parts.quality = input.quality;
+    m_choice.substrate = input.substrate;
     return true;
 }
 
@@ -645,8 +613,9 @@ void MatchingBox::setBand(std::shared_ptr<const std::vector<touchstone::Point>> 
                           std::array<double, 2> references)
 {
     m_band = std::move(band);
-    if (references[1] != references[0])
-        m_reference2->setText(fromU16(testoCompleto(references[1])));
+    const std::u16string reference2 = analysis::reference2Field(references);
+    if (!reference2.empty())
+        m_reference2->setText(fromU16(reference2));
     if (!m_frequency->text().isEmpty())
         recompute();
 }
@@ -655,42 +624,23 @@ void MatchingBox::setBand(std::shared_ptr<const std::vector<touchstone::Point>> 
 // or the pair's z-parameters held across f0/2 to 3 f0/2.
 void MatchingBox::showResponse()
 {
-    m_response.reset();
-    std::array<analysis::ResponseSide, 2> sides;
-    bool complete = !m_report.sides[0].lines.empty() && m_shownFrequency > 0.0;
-    for (std::size_t i = 0; i < 2 && complete; ++i) {
-        const analysis::MatchingSide &side = m_report.sides[i];
-        const int row = m_lists[i]->currentRow();
-        complete = row >= 0 && std::size_t(row) < side.lines.size() && side.lines[row].design >= 0;
-        if (complete)
-            sides[i] = {side.networks.families[side.lines[row].family]
-                            .designs[std::size_t(side.lines[row].design)],
-                        side.target, m_shownReferences[i]};
-    }
-    for (QLabel *label : m_sideLines)
-        label->clear();
-    if (!complete) {
-        m_plot->setResponse(std::nullopt, 0.0);
-        m_figures->setText(m_report.sides[0].lines.empty()
-                               ? QString()
-                               : matchinglayout::text(analysis::matchingbox::noResponse));
-        return;
-    }
-    const bool held = !m_band || m_band->size() < 2;
-    const std::vector<analysis::DevicePoint> device =
-        held ? analysis::heldDevice(m_z, m_shownFrequency, heldBandPoints)
-             : analysis::devicePoints(*m_band);
-    m_response = analysis::responseReport(m_z, m_shownFrequency, sides, device, held, m_choice);
-    m_plot->setResponse(m_response->response, m_shownFrequency);
-    m_figures->setText(fromU16(m_response->figures));
-    m_figures->setAccessibleName(m_figures->text());
+    const std::optional<std::array<analysis::ResponseSide, 2>> sides = chosenSides();
+    analysis::MatchingBoxResponse shown;
+    if (sides && m_shownFrequency > 0.0)
+        shown = analysis::matchingBoxResponse(
+            m_report, m_z, m_shownFrequency, sides,
+            analysis::responseDevice(m_z, m_shownFrequency, m_band.get()), m_choice);
+    else
+        shown = analysis::matchingBoxResponse(m_report, m_z, m_shownFrequency, std::nullopt, {},
+                                              m_choice);
+    m_response = std::move(shown.report);
+    m_plot->setResponse(m_response ? std::optional(m_response->response) : std::nullopt,
+                        m_shownFrequency);
+    m_figures->setText(fromU16(shown.figures));
+    if (m_response)
+        m_figures->setAccessibleName(m_figures->text());
     for (std::size_t i = 0; i < 2; ++i) {
-        const analysis::ResponseSideLines &lines = m_response->sides[i];
-        std::u16string text;
-        for (const std::u16string *line : {&lines.standard, &lines.mismatch, &lines.microstrip})
-            if (!line->empty())
-                text += (text.empty() ? u"" : u"\n") + *line;
-        m_sideLines[i]->setText(fromU16(text));
+        m_sideLines[i]->setText(fromU16(shown.sideLines[i]));
         m_sideLines[i]->setAccessibleName(m_sideLines[i]->text());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MatchingBoxResponse.h"
 #include "MatchingReport.h"
 #include "MatchingResponse.h"
 #include "ParametriZ.h"
@@ -79,7 +80,7 @@ private:
     QWidget *side(int index);
     QWidget *buttons();
     void recompute();
-    analysis::MatchingReport reportAt(double reference, double frequency) const;
+    analysis::MatchingReport reportAt(double reference, std::optional<double> frequency) const;
     void showReport(const analysis::MatchingReport &report, double reference);
     void showChart(int index);
     void copy();

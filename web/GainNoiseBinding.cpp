@@ -54,7 +54,7 @@ EMSCRIPTEN_KEEPALIVE void moltrena_gain_noise_texts()
 // source, with gainnoisebox::keptPoint (the script keeps what it shows)}, or {"title",
 // "conditions", "stability", "noise", "lines": [source, figure, gain, load, transducer],
 // "message": the first point's refusal or "", "targets": the "Rete di adattamento" box's for the
-// source shown, as moltrena_matching takes them (empty with a refusal), "gamma": [Re, Im of the
+// source shown, as moltrena_matching_box takes them (empty with a refusal), "gamma": [Re, Im of the
 // shown Γs, shortest texts], "svg", "text"}.
 EMSCRIPTEN_KEEPALIVE void moltrena_gain_noise(int how)
 {

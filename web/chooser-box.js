@@ -226,6 +226,8 @@
         const point = chosen;
         closeChooser();
         const filled = ask(() => M.wasm._moltrena_fill_from_point(point), '');
+        if (filled && filled.point) // the networks' box of the point computes over these points
+            filled.point.band = M.matchingResponse.keepBand();
         if (filled)
             M.fields.fill(filled);
     }

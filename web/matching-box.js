@@ -1,7 +1,8 @@
 // "Rete di adattamento": the box of the lossless networks that match the verified pair of
 // "Calcola" (or the targets "Guadagno e rumore" picks), its fields, each side's designs as a
-// listbox with its chart, and its copy. Part of the page's scripts (page-core.js says how they
-// share Moltrena): this one adds Moltrena.matching.
+// listbox with its chart, and its copy; the response of the current designs, the second row of
+// fields and the simulator copies are matching-response.js's (Moltrena.matchingResponse). Part of
+// the page's scripts (page-core.js says how they share Moltrena): this one adds Moltrena.matching.
 'use strict';
 
 (() => {
@@ -11,8 +12,9 @@
     // --- "Rete di adattamento": the networks that match the verified pair -----------------------
 
     // The box's words are the window's (analysis/MatchingBoxTexts.h), from the module; the
-    // report, its lines and charts and the copied text are matchingBoxView's (see
-    // moltrena_matching in MatchingBinding.cpp for the JSON).
+    // report, its lines and charts, the response and the copied text are matchingBoxView's and
+    // matchingResponseView's (see moltrena_matching_box in MatchingResponseBinding.cpp for the
+    // JSON).
     const matchingBox = byId('MatchingBox');
     const matchingFrequency = byId('MatchingFrequency');
     const matchingUnit = byId('MatchingUnit');
@@ -20,8 +22,11 @@
     const matchingLists = [byId('MatchingDesigns0'), byId('MatchingDesigns1')];
     let matchingTexts = null;
     let matchingShown = null; // the answer the box shows
-    let matchingFor = null; // what the box matches: {inputs, full, targets: [] or Guadagno e rumore's}
+    // What the box matches: {inputs, full, targets: [] or Guadagno e rumore's, references: the
+    // point's two port references ([] for none), band: the band kept for it, 0 for none}.
+    let matchingFor = null;
     let matchingCurrent = [-1, -1]; // each list's current line
+    let showingBox = false; // while a box's answer is put in: its lines' response comes with it
     let focusBeforeMatching = null;
 
     // The box's words, once the module is there.
@@ -47,6 +52,10 @@
         const [entry, keys] = byId('MatchingOpen').children;
         entry.textContent = t.menuEntry;
         keys.textContent = t.openKeys;
+        M.matchingResponse.setUp(() => matchingCurrent, answer => {
+            if (matchingShown)
+                matchingShown.text = answer.text;
+        });
     }
 
     // Alt+Shift+R or the results' menu: the box for the last verified pair, or the window's message
@@ -74,7 +83,12 @@
         matchingFrequency.value = point ? point.frequency : '';
         matchingUnit.value = String(point ? point.unit : matchingTexts.units.length - 1);
         matchingReference.value = reference;
-        showMatchingBox(what);
+        M.matchingResponse.opening();
+        // As the window's: the pair's box takes the point's band and references; the box for
+        // targets is designed on the one R over the two-port held around f.
+        const own = point && what.targets.length === 0;
+        showMatchingBox({...what, references: own && point.stabilise ? point.stabilise.slice(0, 2) : [],
+                         band: (own && point.band) || 0});
     }
 
     // The box for what: the pair of "Calcola", or the targets picked in "Guadagno e rumore" (the
@@ -89,16 +103,23 @@
         }
         byId('MatchingTitle').textContent = answer.title || matchingTexts.title;
         showMatching(answer);
+        M.matchingResponse.boxAnswered(answer, true);
         matchingBox.showModal();
+        M.matchingResponse.resized(); // the plot at its column's width, now that there is one
         matchingFrequency.focus();
         matchingFrequency.select();
     }
 
     function askMatching(opening) {
         const unit = Number(matchingUnit.value);
+        const response = M.matchingResponse;
+        const [width, height] = response.plotSize();
+        const [reference1, reference2] = matchingFor.references;
         return M.askWith([...matchingFor.inputs, ...matchingFor.full, matchingFrequency.value,
-                          matchingReference.value, ...matchingFor.targets],
-                         () => M.wasm._moltrena_matching(unit, opening ? 1 : 0));
+                          matchingReference.value, ...response.rowTexts(), reference1 || '',
+                          reference2 || '', ...matchingFor.targets],
+                         () => M.wasm._moltrena_matching_box(unit, opening ? 1 : 0, matchingFor.band,
+                                                             response.series(), width, height));
     }
 
     // "Aggiorna" or Enter: a faulty field is named in the message box and gets the focus back with
@@ -108,10 +129,11 @@
         if (answer.error) {
             showMessage(answer.error);
             M.focusAfterMessage(answer.field === 'frequency' ? matchingFrequency
-                                                             : matchingReference);
+                                : M.matchingResponse.field(answer.field) || matchingReference);
             return;
         }
         showMatching(answer);
+        M.matchingResponse.boxAnswered(answer, false);
     }
 
     function matchingOption(text, i, side, design) {
@@ -129,6 +151,7 @@
     // for it.
     function showMatching(answer) {
         matchingShown = answer;
+        showingBox = true; // the answer holds the response of the first lines
         byId('MatchingStability').textContent = answer.stability;
         byId('MatchingNote').textContent = answer.note;
         byId('MatchingTargets').textContent = answer.targets || '';
@@ -144,8 +167,9 @@
             }
             list.replaceChildren(...side.lines.map((text, l) => matchingOption(text, l, i, side.designs[l])));
             matchingCurrent[i] = -1;
-            selectMatchingLine(i, side.designs.indexOf(true));
+            selectMatchingLine(i, side.first);
         });
+        showingBox = false;
     }
 
     // Line l of side i becomes current (a line without a design never does) and its chart is
@@ -165,6 +189,8 @@
         }
         const svg = line >= 0 && matchingShown.withDesigns && side.charts[line] ? side.charts[line] : side.plain;
         showSvg(byId(`MatchingChart${i}`), svg, matchingTexts.chartName[i]);
+        if (!showingBox)
+            M.matchingResponse.redraw(); // at once, as the window's
     }
 
     // The next line of side i with a design after line from in direction step; none: no change.
@@ -184,6 +210,7 @@
     // The box closes; the focus goes back where it was.
     function closeMatching() {
         matchingBox.close();
+        M.matchingResponse.close();
         matchingShown = null;
         matchingFor = null;
         if (focusBeforeMatching && focusBeforeMatching.isConnected)
@@ -222,6 +249,7 @@
             KeyR: () => (matchingReference.focus(), matchingReference.select()),
             KeyA: updateMatching,
             KeyC: copyMatching,
+            ...M.matchingResponse.keys,
         };
         const action = Object.keys(keys).find(code => altKey(event, code));
         if (action) {

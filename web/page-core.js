@@ -15,6 +15,8 @@
 //   chooser-box.js         Moltrena.chooser: the frequency chooser
 //   band-box.js            Moltrena.band: "Tutta la banda", its workers and its box
 //   matching-box.js        Moltrena.matching: "Rete di adattamento"
+//   matching-response.js   Moltrena.matchingResponse: that box's response, second row of
+//                          fields and simulator copies
 //   stabilise-box.js       Moltrena.stabilise: "Stabilizza"
 //   band-stabilise-box.js  Moltrena.bandStabilise: "Stabilizza…" in the chooser and the band's
 //                          box, "Stabilizza la banda"

@@ -17,7 +17,7 @@ SOURCES = [
     "ui/Form1Interaction.cpp", "ui/FrequencyChooser.cpp",
 ] + ["web/" + script for script in (
     "page-core.js", "page-fields.js", "page-results.js", "chooser-box.js", "band-box.js",
-    "matching-box.js", "stabilise-box.js", "band-stabilise-box.js", "gain-noise-box.js",
+    "matching-box.js", "matching-response.js", "stabilise-box.js", "band-stabilise-box.js", "gain-noise-box.js",
     "page-start.js")]
 
 # A C++ literal (u"…", QStringLiteral("…"), "…") or a JavaScript one ('…'); comments left out.

@@ -70,7 +70,7 @@ def native_matching(point, gamma):
     update = answer[answer.index("update"):]
     return {"title": text_of_hex(answer[2]),
             "targets": text_of_hex(update[update.index("targets") + 1]),
-            "text": text_of_hex(update[update.index("text") + 1])}
+            "text": text_of_hex(update[update.index("copied") + 1])}
 
 
 def copied_text(driver, button):

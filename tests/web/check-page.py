@@ -1219,7 +1219,7 @@ def matching_part(part):
     at = 4
     while at < len(words):
         key = words[at]
-        if key in ("error", "conditions", "stability", "note", "text"):
+        if key in ("error", "conditions", "stability", "note", "text", "copied"):
             box[key] = text_of_hex(words[at + 1])
             at += 2
         elif key == "side":
@@ -1350,14 +1350,14 @@ def check_matching(driver, url, where, shots):
           "%s: R is 50 ohm until a frequency is given: %s" % (where, shown["reference"]))
     check_matching_shows(driver, where + " as it opens", opening)
     written, fallback = matching_copied(driver)
-    check(written == opening["text"] and fallback == opening["text"],
+    check(written == opening["copied"] and fallback == opening["copied"],
           "%s: Copia before a frequency: %r %r" % (where, written, fallback))
 
     driver.find_element(By.ID, "MatchingFrequency").send_keys("2", Keys.ENTER)
     native = native_matching("2", 3, "50")[1]
     check_matching_shows(driver, where + " at 2 GHz", native)
     written, fallback = matching_copied(driver)
-    check(written == native["text"] and fallback == native["text"],
+    check(written == native["copied"] and fallback == native["copied"],
           "%s: Copia copies the whole box: %r" % (where, written))
 
     # A design picked with the mouse, then with the arrows, is drawn on its side's chart.
@@ -1461,7 +1461,7 @@ def check_matching(driver, url, where, shots):
           % (where, shown))
     check_matching_shows(driver, where + " at the point", point)
     written, _ = matching_copied(driver)
-    check(written == point["text"], "%s: the point's box copied: %r" % (where, written))
+    check(written == point["copied"], "%s: the point's box copied: %r" % (where, written))
     press(driver, Keys.ESCAPE)
 
 
