@@ -157,6 +157,7 @@
             Digit2: () => (fields.reference2.focus(), fields.reference2.select()),
             KeyE: () => series.focus(),
             KeyO: () => (fields.inductorQ.focus(), fields.inductorQ.select()),
+            KeyI: () => (fields.capacitorQ.focus(), fields.capacitorQ.select()),
             KeyS: () => (fields.permittivity.focus(), fields.permittivity.select()),
             KeyH: () => (fields.height.focus(), fields.height.select()),
             KeyM: () => (fields.thickness.focus(), fields.thickness.select()),

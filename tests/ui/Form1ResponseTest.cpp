@@ -18,9 +18,11 @@
 #include "WindowTests.h"
 #include "WithModalBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,6 +96,31 @@ private:
 
 private slots:
     void init() { Form1Fixture::init(); }
+
+    // Each Alt key of the box reaches one control: two labels or buttons sharing a letter would
+    // leave the second one out of reach of the keyboard.
+    void everyAltKeyOfTheBoxIsItsOwn()
+    {
+        calculate();
+        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+            QMap<QKeySequence, QString> owners;
+            QStringList texts;
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                if (label->buddy())
+                    texts << label->text();
+            for (const QAbstractButton *button : box->findChildren<QAbstractButton *>())
+                texts << button->text();
+            for (const QString &text : texts) {
+                const QKeySequence key = QKeySequence::mnemonic(text);
+                if (key.isEmpty())
+                    continue;
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(owners.value(key) + QStringLiteral(" ~ ") + text));
+                owners.insert(key, text);
+            }
+            QVERIFY(owners.size() >= 10);
+        }));
+    }
 
     void aChangeOfDesignRedrawsTheResponseAtOnce()
     {
