@@ -10,28 +10,17 @@ file whose ports have two references fills R2. Screenshots at 1280 and 375 pixel
 dark.
 
 Usage: check-matching-page.py FOLDER RECTS CHROMEDRIVER SHOTS server|file REFERENCE
-(the arguments of check-page.py, whose helpers it uses)."""
+(the arguments every check script takes, page_browser.run)."""
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
-import traceback
-import types
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-# check-page.py's helpers: its file name is no module name, so its code is run as one by its path.
-_helpers = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-page.py")
-page = types.ModuleType("check_page")
-page.__file__ = _helpers
-sys.modules["check_page"] = page
-with open(_helpers, encoding="utf-8") as _source:
-    exec(compile(_source.read(), _helpers, "exec"), page.__dict__)
-check, js, press, chord, paste = page.check, page.js, page.press, page.chord, page.paste
-is_open, hex_text, text_of_hex, message = (page.is_open, page.hex_text, page.text_of_hex,
-                                           page.message)
+import page_browser as page
+from page_browser import check, chord, is_open, js, message, paste, press, run
+from page_cases import hex_text, text_of_hex
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "touchstone")
 HFSS = os.path.join(DATA, "hfss_twoport.s2p")
@@ -226,31 +215,14 @@ def check_box(driver, where, shots):
     press(driver, Keys.ESCAPE)
 
 
+def check_visit(visit):
+    page.viewport(visit.driver, 1280, 800, False)
+    check_box(visit.driver, visit.where, visit.shots)
+    page.check_quiet(visit.driver, visit.where, visit.origin)
+
+
 def main():
-    folder, _, _, shots_folder, where, _ = sys.argv[1:7]
-    server = page.Server(folder) if where == "server" else None
-    if server:
-        page_origin = "http://127.0.0.1:%d/" % server.server_address[1]
-    else:
-        page_origin = "file://" + os.path.abspath(folder) + "/"
-    profile = tempfile.mkdtemp(prefix="moltrena-web-matching-")
-    driver = page.browser(profile)
-    try:
-        page.open_page(driver, page_origin + "index.html")
-        page.viewport(driver, 1280, 800, False)
-        check_box(driver, where, shots_folder if server else None)
-        page.check_quiet(driver, where, page_origin)
-    except Exception:
-        traceback.print_exc()
-        page.failures.append("exception")
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-        if server:
-            server.shutdown()
-    failures = page.failures
-    print("%d failures" % len(failures) if failures else "all checks passed")
-    return 1 if failures else 0
+    return run(check_visit, prefix="moltrena-web-matching-")
 
 
 if __name__ == "__main__":
