@@ -14,8 +14,11 @@ SOURCES = [
     "analysis/ChooserRow.h", "analysis/MatchingBoxTexts.h", "analysis/MatchingInput.cpp",
     "analysis/MatchingReport.cpp", "analysis/MatchingTexts.cpp", "paste/PasteMessages.cpp",
     "paste/PasteMessages.h", "touchstone/TouchstoneMessages.cpp", "ui/BandLayout.h",
-    "ui/Form1Interaction.cpp", "ui/FrequencyChooser.cpp", "web/moltrena.js",
-]
+    "ui/Form1Interaction.cpp", "ui/FrequencyChooser.cpp",
+] + ["web/" + script for script in (
+    "page-core.js", "page-fields.js", "page-results.js", "chooser-box.js", "band-box.js",
+    "matching-box.js", "stabilise-box.js", "band-stabilise-box.js", "gain-noise-box.js",
+    "page-start.js")]
 
 # A C++ literal (u"…", QStringLiteral("…"), "…") or a JavaScript one ('…'); comments left out.
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)*)\'')

@@ -284,8 +284,8 @@ std::string bandOf(std::vector<touchstone::Point> bandPoints)
         const analysis::StabilityFigures &f = row.figures;
         for (const double x :
              {row.zi1.Reale, row.zi1.Immaginaria, row.zi2.Reale, row.zi2.Immaginaria, f.k,
-              f.deltaMagnitude, f.mu, f.muPrime, f.gainDb, f.gammaMS.Reale, f.gammaMS.Immaginaria,
-              f.gammaML.Reale, f.gammaML.Immaginaria})
+              f.deltaMagnitude, f.mu, f.muPrime, f.gainDb, f.msgDb, f.gammaMS.Reale,
+              f.gammaMS.Immaginaria, f.gammaML.Reale, f.gammaML.Immaginaria})
             out.append(" ").append(hex(x));
         out.append(f.matchable ? " 1" : " 0");
         for (const analysis::BandColumnName &name : analysis::bandColumnsOf(points))

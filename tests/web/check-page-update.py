@@ -165,10 +165,13 @@ def check_one_build(driver, where, build, folder, worker=True, band=False):
     shown = js(driver, """return [document.querySelector('meta[name=moltrena-build]').content,
         document.documentElement.dataset.build, self.MoltrenaHistory && MoltrenaHistory.build,
         typeof MoltrenaWasm === 'function' ? MoltrenaWasm.build : null,
-        document.documentElement.dataset.ready, document.getElementById('UpdateReady').hidden]""")
-    check(shown == [build, build, build, build, "", True],
-          "%s: index.html, moltrena.js, field-history.js, moltrena-wasm.js of build %s, ready, "
-          "no note of a new version: %s" % (where, build, shown))
+        document.documentElement.dataset.ready, document.getElementById('UpdateReady').hidden,
+        self.Moltrena ? [...new Set([Moltrena.build, ...Object.values(Moltrena)
+            .filter(part => part && typeof part === 'object' && 'build' in part)
+            .map(part => part.build)])] : null]""")
+    check(shown == [build, build, build, build, "", True, [build]],
+          "%s: index.html, the page's scripts, field-history.js, moltrena-wasm.js of build %s, "
+          "ready, no note of a new version: %s" % (where, build, shown))
     loaded = js(driver, """return performance.getEntriesByType('resource')
         .filter(e => new URL(e.name).origin === location.origin)
         .map(e => [new URL(e.name).pathname.slice(1), new URL(e.name).searchParams.get('v'),

@@ -884,9 +884,10 @@ def native_band(text):
     count = int(parts[0].split()[1])
     rows = []
     for part in parts[1:1 + count]:
+        # Nine texts, the verified flag, the fourteen doubles, the matchable flag, the cells.
         words = part.split()[1:]
         rows.append({"full": [text_of_hex(w) for w in words[4:8]], "verified": words[9] == "1",
-                     "cells": [text_of_hex(w) for w in words[24:-1]],
+                     "cells": [text_of_hex(w) for w in words[25:-1]],
                      "tip": text_of_hex(words[-1])})
     named = dict(part.split(" ", 1) for part in parts[1 + count:])
     return {"rows": rows, "summary": text_of_hex(named["summary"]),

@@ -108,7 +108,7 @@ async function bandPage(pageModule) {
     return {worker: await instance(), page: await instance()};
 }
 
-// A row's record (Binding.cpp) read as the protocol's words of a row: texts and flags as they
+// A row's record (web/BandRecords.h) read as the protocol's words of a row: texts and flags as they
 // are, doubles as their bits.
 function recordRows(records, count) {
     let at = 0;
@@ -131,7 +131,7 @@ function recordRows(records, count) {
         for (let k = 0; k < 9; ++k)
             words.push(text());
         words.push(records[at++]);
-        for (let k = 0; k < 13; ++k)
+        for (let k = 0; k < 14; ++k)
             words.push(bits());
         words.push(records[at++]);
         rows.push(words);
