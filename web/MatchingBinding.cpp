@@ -1,7 +1,7 @@
 // What the page's script calls for "Rete di adattamento": the box's words and the box itself
 // (analysis::matchingBoxView), each answered as one JSON text.
 #include "FormattaRisultato.h"
-#include "LeggiValore.h"
+#include "GateBinding.h"
 #include "MatchingBoxTexts.h"
 #include "MatchingBoxView.h"
 #include "MatchingInput.h"
@@ -57,35 +57,41 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_texts()
     call(Call::Answer, 0, json.text());
 }
 
-// The box for the pair of the last verified "Calcola" and the box's fields, from the script's
-// argument(0..13): the eight field texts "Calcola" read, the four results' full values, the
-// frequency text (in frequencyUnits[unit]) and the R text; opening: the box has just opened
+// The box for the pair of the last verified "Calcola" (pair 0, held by the networks' gate,
+// GateBinding.h) or for the targets of the source "Guadagno e rumore" shows (pair 1, held with its
+// two-port), and the box's fields from the script's argument(0) and argument(1): the frequency
+// text (in frequencyUnits[unit]) and the R text; opening: the box has just opened
 // (analysis::matchingBoxView). Answered as JSON: {"error": message, "field": "frequency" or
-// "reference"} for a field refused, else {"withDesigns": true or false, "stability", "note",
-// "sides": [{"heading", "lines": [text, ...], "designs": [whether each line is a design, ...],
-// "charts": [each line's chart SVG, "" for a line without a design], "plain": the chart without a
-// path}, ... the output side], "text": what "Copia" copies}. With argument(14..21), the targets
-// picked in "Guadagno e rumore" as its answer gives them (Re, Im of Ze and ZL, their words, the
-// title and the line naming them), the networks design for those, and the answer has "title" and
-// "targets" (that line) too.
-EMSCRIPTEN_KEEPALIVE void moltrena_matching(int unit, int opening)
+// "reference"} for a field refused (or the gate's message, when no pair is held), else
+// {"withDesigns": true or false, "stability", "note", "sides": [{"heading", "lines": [text, ...],
+// "designs": [whether each line is a design, ...], "charts": [each line's chart SVG, "" for a line
+// without a design], "plain": the chart without a path}, ... the output side], "text": what
+// "Copia" copies}; for the targets of "Guadagno e rumore" the answer has "title" and "targets"
+// (the line naming them) too.
+EMSCRIPTEN_KEEPALIVE void moltrena_matching(int unit, int opening, int pair)
 {
-    std::array<double, 12> x{};
-    for (std::size_t i = 0; i < x.size(); ++i)
-        x[i] = leggivalore(argument(static_cast<int>(i)));
-    const ParametriZ z{{x[0], x[1]}, {x[2], x[3]}, {x[4], x[5]}, {x[6], x[7]}};
+    ParametriZ z;
+    Complesso zi1{}, zi2{};
     std::optional<analysis::MatchingTargets> targets;
-    if (!argument(14).empty()) {
-        targets = analysis::MatchingTargets{{leggivalore(argument(14)), leggivalore(argument(15))},
-                                            {leggivalore(argument(16)), leggivalore(argument(17))},
-                                            argument(18),
-                                            argument(19),
-                                            argument(20),
-                                            argument(21)};
+    if (pair == 0) {
+        const analysis::NetworksOpening held =
+            networksGate().networksOpening(fieldsShown(), resultsFullValues());
+        if (!held.refusal.empty()) {
+            Json json;
+            json.raw(u"{\"error\":").string(held.refusal).raw(u",\"field\":\"frequency\"}");
+            call(Call::Answer, 0, json.text());
+            return;
+        }
+        z = held.calculation->z;
+        zi1 = held.calculation->risultato.ZI1;
+        zi2 = held.calculation->risultato.ZI2;
+    } else if (const std::optional<GainNoiseMatch> &match = gainNoiseMatch()) {
+        z = match->z; // the targets stand in for the pair
+        targets = match->targets;
     }
     const analysis::MatchingBoxView view = analysis::matchingBoxView(
-        z, {x[8], x[9]}, {x[10], x[11]}, argument(12),
-        static_cast<std::size_t>(unit < 0 ? 0 : unit), argument(13), opening != 0, targets);
+        z, zi1, zi2, argument(0), static_cast<std::size_t>(unit < 0 ? 0 : unit), argument(1),
+        opening != 0, targets);
     Json json;
     if (!view.input.ok || !view.report.error.empty()) {
         const bool frequency =

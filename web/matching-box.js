@@ -6,7 +6,7 @@
 
 (() => {
     const M = Moltrena;
-    const {byId, inputs, results, showMessage, showLabel, showSvg, plainKey, altKey} = M;
+    const {byId, showMessage, showLabel, showSvg, plainKey, altKey} = M;
 
     // --- "Rete di adattamento": the networks that match the verified pair -----------------------
 
@@ -20,7 +20,11 @@
     const matchingLists = [byId('MatchingDesigns0'), byId('MatchingDesigns1')];
     let matchingTexts = null;
     let matchingShown = null; // the answer the box shows
-    let matchingFor = null; // what the box matches: {inputs, full, targets: [] or Guadagno e rumore's}
+    // What the box matches, as the module holds it: the pair of the last "Calcola", or the
+    // targets of the source "Guadagno e rumore" shows (moltrena_matching's pair).
+    const calcolaPair = 0;
+    const gainNoisePair = 1;
+    let matchingFor = null; // calcolaPair or gainNoisePair while the box is open
     let matchingCurrent = [-1, -1]; // each list's current line
     let focusBeforeMatching = null;
 
@@ -58,14 +62,11 @@
             return showMessage(byId('WasmMissing').textContent);
         if (!M.wasm)
             return;
-        const calculated = M.fields.calculated();
-        if (!calculated || results.some((result, i) => (result.title || '') !== calculated.full[i]))
-            return showMessage(matchingTexts.noPair);
-        if (inputs.some((input, i) => input.value !== calculated.inputs[i]))
-            return showMessage(matchingTexts.fieldsChanged);
-        const point = M.fields.filledPoint();
-        showFor(point, point ? point.reference : matchingTexts.defaultReference,
-                {inputs: calculated.inputs, full: calculated.full, targets: []});
+        const opening = M.ask(() => M.wasm._moltrena_matching_opening(), '');
+        if (opening.refusal)
+            return showMessage(opening.refusal);
+        const point = opening.point;
+        showFor(point, point ? point.reference : matchingTexts.defaultReference, calcolaPair);
     }
 
     // The box for what (see showMatchingBox), its frequency that of point (a Touchstone point's
@@ -96,9 +97,8 @@
 
     function askMatching(opening) {
         const unit = Number(matchingUnit.value);
-        return M.askWith([...matchingFor.inputs, ...matchingFor.full, matchingFrequency.value,
-                          matchingReference.value, ...matchingFor.targets],
-                         () => M.wasm._moltrena_matching(unit, opening ? 1 : 0));
+        return M.askWith([matchingFrequency.value, matchingReference.value],
+                         () => M.wasm._moltrena_matching(unit, opening ? 1 : 0, matchingFor));
     }
 
     // "Aggiorna" or Enter: a faulty field is named in the message box and gets the focus back with
@@ -235,5 +235,6 @@
         setUp: setUpMatching,
         open: openMatching,
         showFor,
+        gainNoisePair,
     };
 })();
