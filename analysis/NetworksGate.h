@@ -31,11 +31,13 @@ struct FieldsShown {
 // A fill of all eight fields from a Touchstone point, as the fields showed it right after.
 struct PointFill {
     FieldsShown shown;
-    touchstone::Point point; // its frequency and references
+    // The point, its noise line, and the file's points when it was picked among several (the
+    // networks' box's band): the window's. The page's script keeps its own record of the point,
+    // its boxes' field texts, as note, and leaves these as they start.
+    touchstone::Point point;
     std::optional<touchstone::NoisePoint> noise{};
-    // The file's points when the point was picked among several: the networks' box's band.
     std::shared_ptr<const std::vector<touchstone::Point>> band{};
-    std::u16string note{}; // the front end's own record of the fill, kept as given
+    std::u16string note{};
 };
 
 // Whether the networks' box may open now, and for what.
