@@ -1,7 +1,7 @@
 """What the page's benchmarks share: a folder served on a free port of this machine without a
 line per request, headless Debian Chromium on a profile of its own, and the wait until the page's
 module is ready. Imported by the benchmarks beside it (band-page.py, chooser-page.py,
-gain-noise-page.py, time-to-interactive.py)."""
+gain-noise-page.py, matching-page.py, time-to-interactive.py)."""
 
 import http.server
 import os
