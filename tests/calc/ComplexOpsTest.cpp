@@ -12,22 +12,10 @@
 
 namespace complex_ops_exact {
 
-enum class Division { Direct, Scaled, Smith, Reciprocal };
-
-Complesso divided(Division form, const Complesso &x, const Complesso &y)
-{
-    switch (form) {
-    case Division::Direct:
-        return complexops::overDirect(x, y);
-    case Division::Scaled:
-        return complexops::overScaled(x, y);
-    case Division::Smith:
-        return complexops::overSmith(x, y);
-    case Division::Reciprocal:
-        return complexops::overReciprocal(x, y);
-    }
-    return {};
-}
+// A division's form, as its name in the header gives it.
+using Division = Complesso (*)(const Complesso &, const Complesso &);
+constexpr Division direct = complexops::overDirect, scaledFirst = complexops::overScaled,
+                   smith = complexops::overSmith, byReciprocal = complexops::overReciprocal;
 
 // |q - x/y| within ulps units of 2^-53 of |x/y|, decided exactly: x/y = x conj(y) / |y|² in
 // rationals, each side squared.
@@ -52,28 +40,28 @@ struct DivisionCase {
 constexpr double big = 1e200, small = 1e-200;
 
 const DivisionCase divisions[] = {
-    {Division::Direct, {1, 2}, {3, -4}, true, "an ordinary ratio, the direct formula"},
-    {Division::Scaled, {1, 2}, {3, -4}, true, "the same ratio, scaled by a power of two first"},
-    {Division::Smith, {1, 2}, {3, -4}, true, "the same ratio, by Smith's method"},
-    {Division::Smith, {1, 2}, {-4, 3}, true, "Smith's other branch: |Im y| > |Re y|"},
-    {Division::Reciprocal, {1, 2}, {3, -4}, true, "x times 1/y: a rounding more, still close"},
-    {Division::Reciprocal, {1, 0}, {0, 1}, true, "1/j = -j through the reciprocal"},
-    {Division::Reciprocal, {small, 0}, {small, small}, false, "|y|² underflows: 1/0"},
-    {Division::Direct, {big, big}, {big, big}, false, "|y|² overflows in the direct formula"},
-    {Division::Scaled, {big, big}, {big, -big}, true, "y brought near 1 first: no overflow"},
-    {Division::Smith, {big, big}, {big, -big}, true, "Smith's method squares no part"},
-    {Division::Direct, {small, 0}, {small, small}, false, "|y|² underflows to 0: 0/0 or x/0"},
-    {Division::Scaled, {small, 0}, {small, small}, true, "y near 1 first: no underflow"},
-    {Division::Smith, {small, 0}, {small, small}, true, "no square of a part underflows"},
-    {Division::Scaled, {3, 4}, {0x1p-1020, 0x1p-1021}, true, "near the least normal, scaled up"},
-    {Division::Direct, {3, 4}, {0x1p-1020, 0x1p-1021}, false, "there the direct |y|² is 0"},
+    {direct, {1, 2}, {3, -4}, true, "an ordinary ratio, the direct formula"},
+    {scaledFirst, {1, 2}, {3, -4}, true, "the same ratio, scaled by a power of two first"},
+    {smith, {1, 2}, {3, -4}, true, "the same ratio, by Smith's method"},
+    {smith, {1, 2}, {-4, 3}, true, "Smith's other branch: |Im y| > |Re y|"},
+    {byReciprocal, {1, 2}, {3, -4}, true, "x times 1/y: a rounding more, still close"},
+    {byReciprocal, {1, 0}, {0, 1}, true, "1/j = -j through the reciprocal"},
+    {byReciprocal, {small, 0}, {small, small}, false, "|y|² underflows: 1/0"},
+    {direct, {big, big}, {big, big}, false, "|y|² overflows in the direct formula"},
+    {scaledFirst, {big, big}, {big, -big}, true, "y brought near 1 first: no overflow"},
+    {smith, {big, big}, {big, -big}, true, "Smith's method squares no part"},
+    {direct, {small, 0}, {small, small}, false, "|y|² underflows to 0: 0/0 or x/0"},
+    {scaledFirst, {small, 0}, {small, small}, true, "y near 1 first: no underflow"},
+    {smith, {small, 0}, {small, small}, true, "no square of a part underflows"},
+    {scaledFirst, {3, 4}, {0x1p-1020, 0x1p-1021}, true, "near the least normal, scaled up"},
+    {direct, {3, 4}, {0x1p-1020, 0x1p-1021}, false, "there the direct |y|² is 0"},
 };
 
 TEST(ComplexOpsExact, EachDivisionDoesWhatItsNameSays)
 {
     for (const DivisionCase &k : divisions) {
         SCOPED_TRACE(k.reason);
-        const Complesso q = divided(k.form, k.x, k.y);
+        const Complesso q = k.form(k.x, k.y);
         const bool finite = std::isfinite(q.Reale) && std::isfinite(q.Immaginaria);
         ASSERT_EQ(finite, k.finite) << testsupport::esadecimale(q);
         // A few roundings of the quotient's size each.
