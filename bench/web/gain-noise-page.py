@@ -8,32 +8,19 @@ them and the long tasks (Long Tasks API: every task over 50 ms) seen meanwhile.
 Usage: gain-noise-page.py <page folder> [runs, default 20]
 """
 
-import os
 import sys
 
 import page_bench
 
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 NOISY = ("# GHz S RI R 50\n900 0.55 -0.70 2.0 7.5 0.10 0.12 0.40 -0.60\n"
          "1800 -0.20 -0.85 1.0 5.0 0.12 0.10 0.10 -0.80\n900 0.40 0.50 60 0.20\n"
          "1800 0.60 0.45 110 0.30\n")
 
 # Each action timed from its event to its handler's return, over runs; the long tasks meanwhile.
 TIMES = """const runs = arguments[0];
-    const tasks = [];
-    const observer = new PerformanceObserver(list => list.getEntries().forEach(e =>
-        tasks.push(e.duration)));
-    observer.observe({type: 'longtask'});
-    const byId = id => document.getElementById(id);
+    """ + page_bench.TIMED_ACTIONS + """
     const times = {open: [], tap: [], arrow: [], typed: []};
-    const apart = () => new Promise(next => setTimeout(next, 0)); // each action a task of its own
-    const timed = async action => {
-        await apart();
-        const t = performance.now();
-        action();
-        return performance.now() - t;
-    };
     return (async () => { for (let i = 0; i < runs; ++i) {
         times.open.push(await timed(() => byId('GainNoiseOpen').click()));
         const box = byId('GainNoiseChart').querySelector('svg').getBoundingClientRect();
@@ -46,11 +33,7 @@ TIMES = """const runs = arguments[0];
         times.typed.push(await timed(() => byId('GainNoiseFields').requestSubmit()));
         await apart();
         byId('GainNoiseClose').click();
-    }
-    await new Promise(next => setTimeout(next, 300));
-    observer.disconnect();
-    return [times, tasks]; })();
-"""
+    }""" + page_bench.TIMED_ACTIONS_END
 
 
 def main():
@@ -61,9 +44,7 @@ def main():
     try:
         driver.get(page_bench.page_url(server))
         page_bench.wait_ready(driver)
-        with open(os.path.join(HERE, "..", "..", "tests", "data", "touchstone", "hfss_twoport.s2p"),
-                  encoding="latin-1") as file:
-            hfss = file.read()
+        hfss = page_bench.touchstone_file("hfss_twoport.s2p")
         for name, text in (("noise data, K < 1", NOISY), ("HFSS export", hfss)):
             driver.execute_script("""const dt = new DataTransfer(); dt.setData('text/plain', arguments[0]);
                 const field = document.getElementById('Text1'); field.focus();
@@ -72,10 +53,7 @@ def main():
                 if (document.getElementById('Chooser').open)
                     document.getElementById('ChooserAccept').click();""", text)
             times, tasks = driver.execute_script(TIMES, runs)
-            line = ", ".join("%s %.1f ms (longest %.1f)" % (k, sorted(v)[len(v) // 2], max(v))
-                             for k, v in times.items())
-            print("%s: median %s; %d long tasks, the longest %.0f ms"
-                  % (name, line, len(tasks), max([0] + tasks)))
+            page_bench.print_times(name, times, tasks)
     finally:
         page_bench.close(driver, [server], profile)
 

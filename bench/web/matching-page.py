@@ -10,30 +10,17 @@ meanwhile.
 Usage: matching-page.py <page folder> [runs, default 20]
 """
 
-import os
 import sys
 
 import page_bench
 
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Each action timed from its event to its handler's return, over runs; the long tasks meanwhile.
 TIMES = """const [runs, frequency] = [arguments[0], arguments[1]];
-    const tasks = [];
-    const observer = new PerformanceObserver(list => list.getEntries().forEach(e =>
-        tasks.push(e.duration)));
-    observer.observe({type: 'longtask'});
-    const byId = id => document.getElementById(id);
+    """ + page_bench.TIMED_ACTIONS + """
     const times = {open: [], frequency: [], input: [], output: [], series: [], update: [],
                    copies: []};
-    const apart = () => new Promise(next => setTimeout(next, 0)); // each action a task of its own
-    const timed = async action => {
-        await apart();
-        const t = performance.now();
-        action();
-        return performance.now() - t;
-    };
     const designs = i => [...byId('MatchingDesigns' + i).children].filter(
         o => o.getAttribute('aria-disabled') !== 'true');
     const key = (code, alt) => new KeyboardEvent('keydown', {code, key: code.slice(-1).toLowerCase(),
@@ -57,11 +44,7 @@ TIMES = """const [runs, frequency] = [arguments[0], arguments[1]];
         times.copies.push(await timed(() => byId('MatchingCopyNetlist').click()));
         await apart();
         byId('MatchingClose').click();
-    }
-    await new Promise(next => setTimeout(next, 300));
-    observer.disconnect();
-    return [times, tasks]; })();
-"""
+    }""" + page_bench.TIMED_ACTIONS_END
 
 FILL = """const dt = new DataTransfer(); dt.setData('text/plain', arguments[0]);
     const field = document.getElementById('Text1'); field.focus();
@@ -84,18 +67,13 @@ def main():
     try:
         driver.get(page_bench.page_url(server))
         page_bench.wait_ready(driver)
-        with open(os.path.join(HERE, "..", "..", "tests", "data", "touchstone", "hfss_twoport.s2p"),
-                  encoding="latin-1") as file:
-            hfss = file.read()
+        hfss = page_bench.touchstone_file("hfss_twoport.s2p")
         typed = "15 2 3 5 450 660 115 -80"
         for name, text, frequency in (("HFSS export, 101 points", hfss, None),
                                       ("typed, held in 2001 points", typed, "2")):
             driver.execute_script(FILL, text)
             times, tasks = driver.execute_script(TIMES, runs, frequency)
-            line = ", ".join("%s %.1f ms (longest %.1f)" % (k, sorted(v)[len(v) // 2], max(v))
-                             for k, v in times.items() if v)
-            print("%s: median %s; %d long tasks, the longest %.0f ms"
-                  % (name, line, len(tasks), max([0] + tasks)))
+            page_bench.print_times(name, times, tasks)
     finally:
         page_bench.close(driver, [server], profile)
 

@@ -57,6 +57,46 @@ def wait_ready(driver):
         look();""")
 
 
+# The start of a script that times actions on the page: the long tasks (Long Tasks API: every
+# task over 50 ms) gathered in tasks, byId, and timed(action), which runs action in a task of its
+# own and gives the milliseconds from its start until it returns. A script ends its loop of
+# actions with TIMED_ACTIONS_END, which gives [times, tasks] once the last tasks are seen.
+TIMED_ACTIONS = """const tasks = [];
+    const observer = new PerformanceObserver(list => list.getEntries().forEach(e =>
+        tasks.push(e.duration)));
+    observer.observe({type: 'longtask'});
+    const byId = id => document.getElementById(id);
+    const apart = () => new Promise(next => setTimeout(next, 0)); // each action a task of its own
+    const timed = async action => {
+        await apart();
+        const t = performance.now();
+        action();
+        return performance.now() - t;
+    };
+"""
+TIMED_ACTIONS_END = """
+    await new Promise(next => setTimeout(next, 300));
+    observer.disconnect();
+    return [times, tasks]; })();
+"""
+
+
+def print_times(name, times, tasks):
+    """Each action's median and longest time, and the long tasks, on one line."""
+    line = ", ".join("%s %.1f ms (longest %.1f)" % (k, sorted(v)[len(v) // 2], max(v))
+                     for k, v in times.items() if v)
+    print("%s: median %s; %d long tasks, the longest %.0f ms"
+          % (name, line, len(tasks), max([0] + tasks)))
+
+
+def touchstone_file(name):
+    """A file of the tests' Touchstone data, as a paste of it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "data",
+                        "touchstone", name)
+    with open(path, encoding="latin-1") as file:
+        return file.read()
+
+
 def close(driver, servers, profile):
     driver.quit()
     for server in servers:
