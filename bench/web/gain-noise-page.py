@@ -39,11 +39,8 @@ TIMES = """const runs = arguments[0];
 def main():
     folder = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    server = page_bench.serve(folder)
-    driver, profile = page_bench.browser("1280,900", quiet_start=False, prefix="moltrena-bench-")
-    try:
-        driver.get(page_bench.page_url(server))
-        page_bench.wait_ready(driver)
+    with page_bench.served_page(folder, "1280,900", quiet_start=False,
+                                prefix="moltrena-bench-") as driver:
         hfss = page_bench.touchstone_file("hfss_twoport.s2p")
         for name, text in (("noise data, K < 1", NOISY), ("HFSS export", hfss)):
             driver.execute_script("""const dt = new DataTransfer(); dt.setData('text/plain', arguments[0]);
@@ -54,8 +51,6 @@ def main():
                     document.getElementById('ChooserAccept').click();""", text)
             times, tasks = driver.execute_script(TIMES, runs)
             page_bench.print_times(name, times, tasks)
-    finally:
-        page_bench.close(driver, [server], profile)
 
 
 if __name__ == "__main__":

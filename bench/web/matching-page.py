@@ -62,11 +62,8 @@ FILL = """const dt = new DataTransfer(); dt.setData('text/plain', arguments[0]);
 def main():
     folder = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    server = page_bench.serve(folder)
-    driver, profile = page_bench.browser("1280,900", quiet_start=False, prefix="moltrena-bench-")
-    try:
-        driver.get(page_bench.page_url(server))
-        page_bench.wait_ready(driver)
+    with page_bench.served_page(folder, "1280,900", quiet_start=False,
+                                prefix="moltrena-bench-") as driver:
         hfss = page_bench.touchstone_file("hfss_twoport.s2p")
         typed = "15 2 3 5 450 660 115 -80"
         for name, text, frequency in (("HFSS export, 101 points", hfss, None),
@@ -74,8 +71,6 @@ def main():
             driver.execute_script(FILL, text)
             times, tasks = driver.execute_script(TIMES, runs, frequency)
             page_bench.print_times(name, times, tasks)
-    finally:
-        page_bench.close(driver, [server], profile)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ line per request, headless Debian Chromium on a profile of its own, and the wait
 module is ready. Imported by the benchmarks beside it (band-page.py, chooser-page.py,
 gain-noise-page.py, matching-page.py, time-to-interactive.py)."""
 
+import contextlib
 import http.server
 import os
 import shutil
@@ -102,3 +103,17 @@ def close(driver, servers, profile):
     for server in servers:
         server.shutdown()
     shutil.rmtree(profile, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def served_page(folder, window_size=None, quiet_start=True, prefix="moltrena-web-bench-"):
+    """The folder's index.html served and open in a browser of its own, its module ready: the
+    driver, and everything closed afterwards."""
+    server = serve(folder)
+    driver, profile = browser(window_size, quiet_start, prefix)
+    try:
+        driver.get(page_url(server))
+        wait_ready(driver)
+        yield driver
+    finally:
+        close(driver, [server], profile)
