@@ -28,13 +28,8 @@ namespace matching_response_test {
 using analysis::MatchingDesign;
 using analysis::MatchingKind;
 using analysis::Part;
-using cascadeoracle::Abcd;
-using cascadeoracle::Case;
-using cascadeoracle::caseOf;
-using cascadeoracle::choices;
-using cascadeoracle::cplx;
-using cascadeoracle::of;
-using cascadeoracle::Row;
+using namespace cascadeoracle; // the oracle, CascadeOracle.h
+
 struct Figures {
     long double gainDb, inputLossDb, outputLossDb;
 };

@@ -28,13 +28,7 @@ namespace simulator_copies_test {
 using analysis::MatchingDesign;
 using analysis::MatchingKind;
 using analysis::Part;
-using cascadeoracle::Abcd;
-using cascadeoracle::Case;
-using cascadeoracle::caseOf;
-using cascadeoracle::choices;
-using cascadeoracle::cplx;
-using cascadeoracle::of;
-using cascadeoracle::Row;
+using namespace cascadeoracle; // the oracle, CascadeOracle.h
 
 // The amplifier's S-parameters at R1, R2 from its ABCD matrix, as the textbook's table has them.
 std::array<cplx, 4> sOfCascade(const std::array<MatchingDesign, 2> &parts, long double r1,

@@ -30,15 +30,12 @@ using analysis::Ink;
 using chart_region_oracle::flattened;
 using chart_region_oracle::inRegion;
 using chart_region_oracle::polygonsOf;
-using twoport_oracle::cx;
-using twoport_oracle::Matrix;
-using twoport_oracle::polar;
-using twoport_oracle::zOfS;
+using namespace twoport_oracle; // TwoPortOracle.h
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
 // Pozar's Example 12.2 (μ = 0.863), TwoPortOracle.h.
-using twoport_oracle::pozarExample122;
+using namespace twoport_oracle; // TwoPortOracle.h
 
 analysis::StabiliseBoxInput pozarInput(std::size_t chosen, bool standard)
 {
