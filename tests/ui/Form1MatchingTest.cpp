@@ -57,13 +57,6 @@ class Form1MatchingTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    void calculate()
-    {
-        MessageBoxCatcher catcher;
-        click("Command1");
-        QCOMPARE(catcher.texts(), QStringList{positive});
-        activate();
-    }
     // The box's key where the focus is, as a user presses it.
     void pressOpenKey(const QKeySequence &keys = matchinglayout::openKeys())
     {

@@ -72,28 +72,6 @@ class Form1ResponseTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    void calculate()
-    {
-        MessageBoxCatcher catcher;
-        click("Command1");
-        QCOMPARE(catcher.texts(), QStringList{positive});
-        activate();
-    }
-    bool openAtTwoGigahertz(const std::function<void(MatchingBox *)> &use)
-    {
-        return withMatchingBox(
-            [this] {
-                QWidget *focused = QApplication::focusWidget();
-                QTest::keyClick(focused ? focused : m_form.get(), Qt::Key_R, Qt::ControlModifier);
-            },
-            [&](MatchingBox *box) {
-                setField(box, "frequency", QStringLiteral("2"));
-                box->findChild<QPushButton *>("update")->click();
-                use(box);
-                QTest::keyClick(box, Qt::Key_Escape);
-            });
-    }
-
 private slots:
     void init() { Form1Fixture::init(); }
 
@@ -102,7 +80,7 @@ private slots:
     void everyAltKeyOfTheBoxIsItsOwn()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             QMap<QKeySequence, QString> owners;
             QStringList texts;
             for (const QLabel *label : box->findChildren<QLabel *>())
@@ -125,7 +103,7 @@ private slots:
     void aChangeOfDesignRedrawsTheResponseAtOnce()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             auto *plot = box->findChild<ResponsePlotView *>("responsePlot");
             QVERIFY(box->response().has_value());
             const QString figures = labelText(box, "responseFigures");
@@ -154,7 +132,7 @@ private slots:
     void theSeriesShowsStandardValuesAndMovesTheMismatch()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             const QString ideal = labelText(box, "inputResponse");
             QVERIFY2(ideal.startsWith(QString::fromUtf8("con i componenti scelti Ze = ")),
                      qPrintable(ideal));
@@ -202,7 +180,7 @@ private slots:
                 .message;
         QVERIFY(!message.empty());
         calculate();
-        QVERIFY(openAtTwoGigahertz([&](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([&](MatchingBox *box) {
             const QString copied = box->text();
             const QString figures = labelText(box, "responseFigures");
             setField(box, qPrintable(field), text);
@@ -218,7 +196,7 @@ private slots:
     void aSubstrateGivesTheStubsLinesAndIsKept()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             setField(box, "permittivity", QStringLiteral("3.66"));
             setField(box, "substrateHeight", QStringLiteral("0.508"));
             setField(box, "copperThickness", QStringLiteral("0.035"));
@@ -231,7 +209,7 @@ private slots:
                 qPrintable(labelText(box, "inputResponse")));
         }));
         activate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             QCOMPARE(box->findChild<QLineEdit *>("permittivity")->text(), QStringLiteral("3.66"));
             QCOMPARE(box->findChild<QLineEdit *>("copperThickness")->text(),
                      QStringLiteral("0.035"));
@@ -245,7 +223,7 @@ private slots:
     void r2DesignsTheOutputFromItsOwnReference()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             setField(box, "reference2", QStringLiteral("75"));
             box->findChild<QPushButton *>("update")->click();
             QVERIFY2(box->text().startsWith(QString::fromUtf8(
@@ -307,7 +285,7 @@ private slots:
             out[i] = leggivalore(child<QWidget>(resultNames[int(i)])->toolTip().toStdU16String());
         pair.zi1 = {out[0], out[1]};
         pair.zi2 = {out[2], out[3]};
-        QVERIFY(openAtTwoGigahertz([&](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([&](MatchingBox *box) {
             analysis::MatchingBoxFields fields{u"2", 3, u"50", {}};
             fields.response = {u"75", {u"40", u"150"}, {u"3.66", u"0.508", u"0.035"}};
             setField(box, "reference2", QStringLiteral("75"));

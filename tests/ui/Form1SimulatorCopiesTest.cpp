@@ -334,32 +334,14 @@ class Form1SimulatorCopiesTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    void calculate()
-    {
-        MessageBoxCatcher catcher;
-        click("Command1");
-        QCOMPARE(catcher.texts(), QStringList{positive});
-        activate();
-    }
-
+    // The box at 2 GHz, its copies offered only once it has a frequency.
     bool withBoxAt2GHz(const std::function<void(MatchingBox *)> &use)
     {
         calculate();
-        return withModalBox<MatchingBox>(
-            [&] {
-                QWidget *focused = QApplication::focusWidget();
-                QTest::keySequence(focused ? focused : m_form.get(),
-                                   matchinglayout::windowOpenKeys());
-            },
-            [&](MatchingBox *box) {
-                auto *frequency = box->findChild<QLineEdit *>("frequency");
-                QVERIFY(!box->findChild<QPushButton *>("copyTouchstone")->isEnabled());
-                QVERIFY(!box->findChild<QPushButton *>("copyNetlist")->isEnabled());
-                frequency->setText(QStringLiteral("2"));
-                box->findChild<QPushButton *>("update")->click();
-                use(box);
-                QTest::keyClick(box, Qt::Key_Escape);
-            });
+        return withNetworksBoxAt2GHz(use, [](MatchingBox *box) {
+            QVERIFY(!box->findChild<QPushButton *>("copyTouchstone")->isEnabled());
+            QVERIFY(!box->findChild<QPushButton *>("copyNetlist")->isEnabled());
+        });
     }
 
     // The box of a pasted file's point, the chooser's first row moved down by downs.
