@@ -73,15 +73,7 @@ QAction *Form1Fixture::menuAction(QMenu *menu, const char *name)
 void Form1Fixture::withChooser(const std::function<void()> &paste,
                                const std::function<void(FrequencyChooser *)> &use)
 {
-    bool opened = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *chooser = qobject_cast<FrequencyChooser *>(QApplication::activeModalWidget());
-        if (!chooser || !chooser->isVisible())
-            return;
-        poll.stop();
-        opened = true;
+    const bool opened = withModalBox<FrequencyChooser>(paste, [&](FrequencyChooser *chooser) {
         // Under load the platform may still be handing the focus back to the window after an
         // earlier box when the chooser shows: activate it as a desktop activates a new modal
         // dialog, until it holds the focus.
@@ -98,8 +90,6 @@ void Form1Fixture::withChooser(const std::function<void()> &paste,
             chooser->reject();
         }
     });
-    poll.start();
-    paste();
     QVERIFY2(opened, "no frequency chooser opened");
 }
 

@@ -271,11 +271,8 @@ private slots:
 
     void aTouchstonePointGivesItsFrequencyAndReference()
     {
-        QApplication::clipboard()->setText(
-            QStringLiteral("# MHz S MA R 75\n915 0.5 -60 3.1 100 0.05 70 0.45 -40\n"));
-        QLineEdit *text1 = child<QLineEdit>("Text1");
-        text1->setFocus();
-        QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+        paste(QStringLiteral("Text1"),
+              QStringLiteral("# MHz S MA R 75\n915 0.5 -60 3.1 100 0.05 70 0.45 -40\n"));
         calculate();
         const bool opened = withMatchingBox(
             [&] { pressOpenKey(); },
