@@ -6,6 +6,7 @@
 #include "MatchingBox.h"
 #include "MatchingLayout.h"
 #include "MessageBoxCatcher.h"
+#include "TypeInto.h"
 #include "WindowTests.h"
 #include "WithModalBox.h"
 
@@ -41,14 +42,6 @@ QStringList listTexts(MatchingBox *box, const char *name)
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
-}
-
-void setField(MatchingBox *box, const char *name, const QString &text)
-{
-    auto *field = box->findChild<QLineEdit *>(QLatin1String(name));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
 }
 
 } // namespace
@@ -222,7 +215,7 @@ private slots:
         const bool opened = withMatchingBox(
             [&] { pressOpenKey(); },
             [&](MatchingBox *box) {
-                setField(box, "frequency", QStringLiteral("2"));
+                typeInto(box, "frequency", QStringLiteral("2"));
                 QTest::keyClick(box->findChild<QLineEdit *>("frequency"), Qt::Key_Return);
                 const QStringList inputs = listTexts(box, "inputDesigns");
                 const QStringList outputs = listTexts(box, "outputDesigns");
@@ -252,7 +245,7 @@ private slots:
         const bool opened = withMatchingBox(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
-                setField(box, "frequency", QStringLiteral("2"));
+                typeInto(box, "frequency", QStringLiteral("2"));
                 box->findChild<QPushButton *>("update")->click();
                 box->findChild<QPushButton *>("copy")->click();
                 const QString copied = QApplication::clipboard()->text();

@@ -15,6 +15,7 @@
 #include "ResponseInput.h"
 #include "ResponsePlotView.h"
 #include "ResponseSvg.h"
+#include "TypeInto.h"
 #include "WindowTests.h"
 #include "WithModalBox.h"
 
@@ -39,15 +40,6 @@ bool withMatchingBox(const std::function<void()> &action,
                      const std::function<void(MatchingBox *)> &use)
 {
     return withModalBox<MatchingBox>(action, use);
-}
-
-void setField(MatchingBox *box, const char *name, const QString &text)
-{
-    auto *field = box->findChild<QLineEdit *>(QLatin1String(name));
-    field->setFocus();
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
 }
 
 QString labelText(MatchingBox *box, const char *name)
@@ -149,7 +141,7 @@ private slots:
             // A finite Q, read on Aggiorna.
             box->findChild<QComboBox *>("partSeries")->setCurrentIndex(0);
             QVERIFY(box->response()->response.sides[0].mismatch < 1e-8);
-            setField(box, "inductorQ", QStringLiteral("30"));
+            typeInto(box, "inductorQ", QStringLiteral("30"));
             box->findChild<QPushButton *>("update")->click();
             QVERIFY(box->response()->response.sides[0].mismatch > 1e-3);
         }));
@@ -183,7 +175,7 @@ private slots:
         QVERIFY(withNetworksBoxAt2GHz([&](MatchingBox *box) {
             const QString copied = box->text();
             const QString figures = labelText(box, "responseFigures");
-            setField(box, qPrintable(field), text);
+            typeInto(box, qPrintable(field), text);
             MessageBoxCatcher catcher;
             box->findChild<QPushButton *>("update")->click();
             QCOMPARE(catcher.texts(), QStringList{QString::fromStdU16String(message)});
@@ -197,9 +189,9 @@ private slots:
     {
         calculate();
         QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
-            setField(box, "permittivity", QStringLiteral("3.66"));
-            setField(box, "substrateHeight", QStringLiteral("0.508"));
-            setField(box, "copperThickness", QStringLiteral("0.035"));
+            typeInto(box, "permittivity", QStringLiteral("3.66"));
+            typeInto(box, "substrateHeight", QStringLiteral("0.508"));
+            typeInto(box, "copperThickness", QStringLiteral("0.035"));
             box->findChild<QPushButton *>("update")->click();
             auto *list = box->findChild<QListWidget *>("inputDesigns");
             QVERIFY(!labelText(box, "inputResponse").contains(QStringLiteral("microstriscia")));
@@ -215,7 +207,7 @@ private slots:
                      QStringLiteral("0.035"));
             // Emptied, the lines go.
             for (const char *name : {"permittivity", "substrateHeight", "copperThickness"})
-                setField(box, name, QString());
+                typeInto(box, name, QString());
             box->findChild<QPushButton *>("update")->click();
         }));
     }
@@ -224,7 +216,7 @@ private slots:
     {
         calculate();
         QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
-            setField(box, "reference2", QStringLiteral("75"));
+            typeInto(box, "reference2", QStringLiteral("75"));
             box->findChild<QPushButton *>("update")->click();
             QVERIFY2(box->text().startsWith(QString::fromUtf8(
                          "Rete di adattamento, f = 2.000 GHz, R1 = 50.00 Ω, R2 = 75.00 Ω\n")),
@@ -288,12 +280,12 @@ private slots:
         QVERIFY(withNetworksBoxAt2GHz([&](MatchingBox *box) {
             analysis::MatchingBoxFields fields{u"2", 3, u"50", {}};
             fields.response = {u"75", {u"40", u"150"}, {u"3.66", u"0.508", u"0.035"}};
-            setField(box, "reference2", QStringLiteral("75"));
-            setField(box, "inductorQ", QStringLiteral("40"));
-            setField(box, "capacitorQ", QStringLiteral("150"));
-            setField(box, "permittivity", QStringLiteral("3.66"));
-            setField(box, "substrateHeight", QStringLiteral("0.508"));
-            setField(box, "copperThickness", QStringLiteral("0.035"));
+            typeInto(box, "reference2", QStringLiteral("75"));
+            typeInto(box, "inductorQ", QStringLiteral("40"));
+            typeInto(box, "capacitorQ", QStringLiteral("150"));
+            typeInto(box, "permittivity", QStringLiteral("3.66"));
+            typeInto(box, "substrateHeight", QStringLiteral("0.508"));
+            typeInto(box, "copperThickness", QStringLiteral("0.035"));
             box->findChild<QPushButton *>("update")->click();
             box->findChild<QComboBox *>("partSeries")->setCurrentIndex(2);
             const analysis::MatchingBoxView view = analysis::matchingBoxView(pair, fields, false);

@@ -13,6 +13,7 @@
 #include "MessageBoxCatcher.h"
 #include "SimulatorCopies.h"
 #include "Touchstone.h"
+#include "TypeInto.h"
 #include "ValoriIniziali.h"
 #include "WindowTests.h"
 #include "WithModalBox.h"
@@ -297,21 +298,12 @@ bool isE24(double x)
     return false;
 }
 
-void setField(QDialog *box, const char *name, const QString &text)
-{
-    auto *field = box->findChild<QLineEdit *>(QLatin1String(name));
-    field->setFocus();
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-}
-
 // E24 with lossy parts, read on "Aggiorna".
 void chooseLossyE24(MatchingBox *box, const char *inductorQ, const char *capacitorQ)
 {
     box->findChild<QComboBox *>("partSeries")->setCurrentIndex(2);
-    setField(box, "inductorQ", QLatin1String(inductorQ));
-    setField(box, "capacitorQ", QLatin1String(capacitorQ));
+    typeInto(box, "inductorQ", QLatin1String(inductorQ));
+    typeInto(box, "capacitorQ", QLatin1String(capacitorQ));
     box->findChild<QPushButton *>("update")->click();
 }
 
@@ -412,8 +404,8 @@ private slots:
             }
             QCOMPARE(losses, 4);
             box->findChild<QComboBox *>("partSeries")->setCurrentIndex(0);
-            setField(box, "inductorQ", QString());
-            setField(box, "capacitorQ", QString());
+            typeInto(box, "inductorQ", QString());
+            typeInto(box, "capacitorQ", QString());
             box->findChild<QPushButton *>("update")->click();
             const QString ideal = copiedBy(box, "copyNetlist");
             QVERIFY(elementsOf(ideal, u'R').isEmpty());
@@ -436,8 +428,8 @@ private slots:
                     chooseLossyE24(box, "20", "50");
                 } else {
                     box->findChild<QComboBox *>("partSeries")->setCurrentIndex(0);
-                    setField(box, "inductorQ", QString());
-                    setField(box, "capacitorQ", QString());
+                    typeInto(box, "inductorQ", QString());
+                    typeInto(box, "capacitorQ", QString());
                     box->findChild<QPushButton *>("update")->click();
                 }
                 const auto netlist = subcircuits(copiedBy(box, "copyNetlist"));
