@@ -28,13 +28,6 @@ using namespace form1controls;
 
 namespace {
 
-// Runs action, which must open the box, and hands it to use once it is shown; use must close it.
-bool withMatchingBox(const std::function<void()> &action,
-                     const std::function<void(MatchingBox *)> &use)
-{
-    return withModalBox<MatchingBox>(action, use);
-}
-
 QStringList listTexts(MatchingBox *box, const char *name)
 {
     QStringList texts;
@@ -63,7 +56,7 @@ private slots:
     void theKeyOpensItAfterCalcolaAndEscapeClosesIt()
     {
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
                 QCOMPARE(box->windowTitle(), matchinglayout::title());
@@ -85,9 +78,9 @@ private slots:
         QCOMPARE(matchinglayout::windowOpenKeys(), QKeySequence(Qt::CTRL | Qt::Key_R));
         QCOMPARE(matchinglayout::openKeys(), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_R));
         child<QLineEdit>("Text5")->setFocus();
-        const bool opened =
-            withMatchingBox([&] { pressOpenKey(matchinglayout::windowOpenKeys()); },
-                            [](MatchingBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+        const bool opened = withModalBox<MatchingBox>(
+            [&] { pressOpenKey(matchinglayout::windowOpenKeys()); },
+            [](MatchingBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
         QVERIFY(opened);
     }
 
@@ -96,7 +89,7 @@ private slots:
     void theUnitSelectorIsNamedByItsLabel()
     {
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
                 auto *unit = box->findChild<QComboBox *>("frequencyUnit");
@@ -116,7 +109,7 @@ private slots:
     void theResultsMenuOpensIt()
     {
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] {
                 withContextMenu(child<QLineEdit>("Label39"), [](QMenu *menu) {
                     QAction *entry = menuAction(menu, "matching-network");
@@ -212,7 +205,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [&](MatchingBox *box) {
                 typeInto(box, "frequency", QStringLiteral("2"));
@@ -242,7 +235,7 @@ private slots:
     {
         calculate();
         QApplication::clipboard()->clear();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
                 typeInto(box, "frequency", QStringLiteral("2"));
@@ -267,7 +260,7 @@ private slots:
         paste(QStringLiteral("Text1"),
               QStringLiteral("# MHz S MA R 75\n915 0.5 -60 3.1 100 0.05 70 0.45 -40\n"));
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
                 QCOMPARE(box->findChild<QLineEdit *>("frequency")->text(), QStringLiteral("915"));
@@ -298,7 +291,7 @@ private slots:
             QTest::keyClick(text1, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(text1->toolTip().contains(QStringLiteral("901 MHz")));
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
                 QCOMPARE(box->findChild<QLineEdit *>("frequency")->text(), QStringLiteral("901"));

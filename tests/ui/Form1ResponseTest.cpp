@@ -36,12 +36,6 @@ using namespace form1controls;
 
 namespace {
 
-bool withMatchingBox(const std::function<void()> &action,
-                     const std::function<void(MatchingBox *)> &use)
-{
-    return withModalBox<MatchingBox>(action, use);
-}
-
 QString labelText(MatchingBox *box, const char *name)
 {
     return box->findChild<QLabel *>(QLatin1String(name))->text();
@@ -248,7 +242,7 @@ private slots:
                 QTest::keyClick(list, Qt::Key_Return);
             }));
         calculate();
-        QVERIFY(withMatchingBox(
+        QVERIFY(withModalBox<MatchingBox>(
             [this] { QTest::keyClick(m_form.get(), Qt::Key_R, Qt::ControlModifier); },
             [](MatchingBox *box) {
                 QCOMPARE(box->findChild<QLineEdit *>("reference")->text(), QStringLiteral("50"));
