@@ -20,19 +20,10 @@ using analysis::GainNoiseCircleKind;
 using analysis::NoiseParameters;
 using twoport_oracle::cx;
 
-constexpr long double pi = 3.141592653589793238462643383279503L;
+using twoport_oracle::pi;
+using twoport_oracle::polarValue;
 
-Complesso polar(double magnitude, double degrees)
-{
-    const long double radians = degrees * pi / 180.0L;
-    return {static_cast<double>(magnitude * std::cos(radians)),
-            static_cast<double>(magnitude * std::sin(radians))};
-}
-
-cx of(const Complesso &c)
-{
-    return {c.Reale, c.Immaginaria};
-}
+using twoport_oracle::of;
 
 Complesso back(const cx &c)
 {
@@ -99,11 +90,11 @@ long double figureDb(const NoiseParameters &n, cx gs)
 }
 
 // Pozar's low-noise transistor (Example 12.5) and the potentially unstable one (Example 12.2).
-const WideS pozar125{of(polar(0.6, -60)), of(polar(0.05, 26)), of(polar(1.9, 81)),
-                     of(polar(0.5, -60))};
-const WideS pozar122{of(polar(0.894, -60.6)), of(polar(0.020, 62.4)), of(polar(3.122, 123.6)),
-                     of(polar(0.781, -27.6))};
-const NoiseParameters pozarNoise{1.6, polar(0.62, 100), 20.0, 50.0};
+const WideS pozar125{of(polarValue(0.6, -60)), of(polarValue(0.05, 26)), of(polarValue(1.9, 81)),
+                     of(polarValue(0.5, -60))};
+const WideS pozar122{of(polarValue(0.894, -60.6)), of(polarValue(0.020, 62.4)),
+                     of(polarValue(3.122, 123.6)), of(polarValue(0.781, -27.6))};
+const NoiseParameters pozarNoise{1.6, polarValue(0.62, 100), 20.0, 50.0};
 
 analysis::GainNoiseSetting lowNoise()
 {
@@ -191,8 +182,8 @@ TEST(GainNoiseView, PickedPointIsTheOraclesAndPozars)
 {
     const analysis::GainNoiseSetting setting = lowNoise();
     const WideS s = sOf(setting.input.z);
-    for (const Complesso &g : {polar(0.53, 75), polar(0.3, -20), Complesso{0.0, 0.0},
-                               polar(0.9, 150), pozarNoise.optimum}) {
+    for (const Complesso &g : {polarValue(0.53, 75), polarValue(0.3, -20), Complesso{0.0, 0.0},
+                               polarValue(0.9, 150), pozarNoise.optimum}) {
         const analysis::GainNoisePick pick = analysis::pickSource(setting, g);
         ASSERT_EQ(pick.design.error, u"");
         const cx gl = std::conj(gammaOut(s, of(g)));
@@ -205,7 +196,7 @@ TEST(GainNoiseView, PickedPointIsTheOraclesAndPozars)
     }
     // Pozar's design: Γs = 0.53∠75°, on his 2 dB noise circle and near his 8 dB gain circle as
     // the book reads them through its rounded point.
-    const analysis::GainNoisePick pozar = analysis::pickSource(setting, polar(0.53, 75));
+    const analysis::GainNoisePick pozar = analysis::pickSource(setting, polarValue(0.53, 75));
     EXPECT_NEAR(*pozar.design.noiseFigureDb, 2.0, 0.05);
     EXPECT_NEAR(pozar.design.availableGainDb, 8.0, 0.5);
     EXPECT_NEAR(pozar.design.transducerGainDb, pozar.design.availableGainDb, 1e-12);
@@ -234,7 +225,7 @@ TEST(GainNoiseView, RefusesSourcesOutsideOrUnstable)
     // A source in the unstable region of the source circle, found here from the definition.
     int refused = 0;
     for (int i = 0; i < 40; ++i) {
-        const Complesso g = polar(0.95, 9.0 * i);
+        const Complesso g = polarValue(0.95, 9.0 * i);
         if (std::abs(gammaOut(s, of(g))) > 1.001L) {
             const analysis::GainNoisePick pick = analysis::pickSource(setting, g);
             EXPECT_NE(pick.design.error.find(u"l'uscita è instabile"), std::u16string::npos);
@@ -279,7 +270,7 @@ TEST(GainNoiseView, VisibleArcsLieOnTheirCirclesInsideTheChart)
 TEST(GainNoiseView, CopyHasEveryCircleAndTheFigures)
 {
     const analysis::GainNoiseSetting setting = lowNoise();
-    const analysis::GainNoisePick pick = analysis::pickSource(setting, polar(0.53, 75));
+    const analysis::GainNoisePick pick = analysis::pickSource(setting, polarValue(0.53, 75));
     const std::u16string text = analysis::gainNoiseText(setting, pick);
     for (const std::u16string *line : {&pick.source, &pick.figure, &pick.gain, &pick.load,
                                        &pick.transducer, &setting.stability, &setting.noise})
@@ -295,7 +286,7 @@ TEST(GainNoiseView, ChartMarksTheMatchThePickAndItsLoad)
 {
     const analysis::GainNoiseSetting setting =
         analysis::gainNoiseSetting({zOf(pozar125), {50.0, 50.0}, u"", pozarNoise});
-    const analysis::GainNoisePick pick = analysis::pickSource(setting, polar(0.53, 75));
+    const analysis::GainNoisePick pick = analysis::pickSource(setting, polarValue(0.53, 75));
     const analysis::SmithChart chart = analysis::gainNoiseChart(setting, pick);
     ASSERT_EQ(chart.markers.size(), 4u); // Γopt, Γ_MS, Γs, ΓL
     EXPECT_EQ(chart.markers[2].at.x, pick.design.gammaS.Reale);
@@ -308,7 +299,7 @@ TEST(GainNoiseView, ChartMarksTheMatchThePickAndItsLoad)
 TEST(GainNoiseView, NetworksAreForThePickedSourceAndItsOutputMatch)
 {
     const analysis::GainNoiseSetting setting = lowNoise();
-    const analysis::GainNoisePick pick = analysis::pickSource(setting, polar(0.53, 75));
+    const analysis::GainNoisePick pick = analysis::pickSource(setting, polarValue(0.53, 75));
     const analysis::MatchingTargets targets = analysis::gainNoiseTargets(setting, pick);
     const analysis::MatchingReport report =
         analysis::matchingReport(setting.input.z, targets, 50.0, 4e9);
@@ -339,7 +330,7 @@ struct TypedCase {
 
 TEST(SourcePointInput, ReadsPolarOrImpedanceAndRefusesTheRest)
 {
-    const Complesso polar30 = polar(0.5, 30);
+    const Complesso polar30 = polarValue(0.5, 30);
     // (25 + j10 − 50) / (25 + j10 + 50), worked out: (−25 + j10)(75 − j10) / (75² + 10²).
     const Complesso z25{(-25.0 * 75.0 + 100.0) / 5725.0, (250.0 + 750.0) / 5725.0};
     const std::vector<TypedCase> cases = {

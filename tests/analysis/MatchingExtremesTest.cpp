@@ -9,7 +9,9 @@
 #include "MatchingTexts.h"
 #include "RepeatableMath.h"
 
+#include "Utf8Text.h"
 #include <gmpxx.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -255,23 +257,7 @@ TEST(MatchingExtremes, OrdinaryRatiosKeepEveryDesign)
     }
 }
 
-std::string utf8(const std::u16string &text)
-{
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using testtext::utf8;
 
 const ParametriZ symmetric{{100, 0}, {50, 0}, {50, 0}, {100, 0}}; // ZI1 = ZI2 = 86.60 Ω
 const Complesso symmetricPair{86.60254037844388, 0.0};

@@ -6,6 +6,7 @@
 // inductor against the textbook's 10 log10(1 + Qn/Qu).
 #include "MatchingResponse.h"
 
+#include "CascadeOracle.h"
 #include "Immagine.h"
 #include "MatchingNetwork.h"
 #include "Touchstone.h"
@@ -27,82 +28,7 @@ namespace matching_response_test {
 using analysis::MatchingDesign;
 using analysis::MatchingKind;
 using analysis::Part;
-using cplx = std::complex<long double>;
-constexpr long double pi = std::numbers::pi_v<long double>;
-
-cplx of(const Complesso &z)
-{
-    return {z.Reale, z.Immaginaria};
-}
-
-struct Abcd {
-    cplx a{1.0L}, b{0.0L}, c{0.0L}, d{1.0L};
-};
-
-Abcd operator*(const Abcd &x, const Abcd &y)
-{
-    return {x.a * y.a + x.b * y.c, x.a * y.b + x.b * y.d, x.c * y.a + x.d * y.c,
-            x.c * y.b + x.d * y.d};
-}
-
-Abcd series(cplx z)
-{
-    return {1.0L, z, 0.0L, 1.0L};
-}
-
-Abcd shunt(cplx y)
-{
-    return {1.0L, 0.0L, y, 1.0L};
-}
-
-Abcd line(long double degrees, long double r)
-{
-    const long double t = degrees * pi / 180.0L;
-    return {std::cos(t), cplx(0.0L, r * std::sin(t)), cplx(0.0L, std::sin(t) / r), std::cos(t)};
-}
-
-// A part's impedance with its loss: jX in series with |X|/Q.
-cplx partImpedance(const analysis::Element &e, long double w, const analysis::PartQuality &q)
-{
-    if (e.part == Part::Inductor) {
-        const long double x = w * e.value;
-        return {x / q.inductor, x};
-    }
-    const long double x = 1.0L / (w * e.value);
-    return {x / q.capacitor, -x};
-}
-
-// The design's stages in order from its R side, at f, the lines' degrees growing with f/f0.
-std::vector<Abcd> stagesFromR(const MatchingDesign &d, long double r, long double f, long double f0,
-                              const analysis::PartQuality &q)
-{
-    const long double w = 2.0L * pi * f;
-    const auto seriesPart = [&](const analysis::Element &e) {
-        return e.part == Part::None ? Abcd{} : series(partImpedance(e, w, q));
-    };
-    const auto shuntPart = [&](const analysis::Element &e) {
-        return e.part == Part::None ? Abcd{} : shunt(1.0L / partImpedance(e, w, q));
-    };
-    switch (d.kind) {
-    case MatchingKind::ShuntFirst:
-        return {shuntPart(d.shunt), seriesPart(d.series)};
-    case MatchingKind::SeriesFirst:
-        return {seriesPart(d.series), shuntPart(d.shunt)};
-    case MatchingKind::OpenStub:
-    case MatchingKind::ShortStub:
-        break;
-    }
-    const long double l = d.stubDegrees * f / f0 * pi / 180.0L;
-    const cplx y = d.kind == MatchingKind::OpenStub ? cplx(0.0L, std::tan(l) / r)
-                                                    : cplx(0.0L, -1.0L / (std::tan(l) * r));
-    return {shunt(y), line(d.lineDegrees * f / f0, r)};
-}
-
-Abcd deviceAbcd(const ParametriZ &z)
-{
-    const cplx z11 = of(z.z11), z12 = of(z.z12), z21 = of(z.z21), z22 = of(z.z22);
-    return {z11 / z21, (z11 * z22 - z12 * z21) / z21, 1.0L / z21, z22 / z21};
-}
+using namespace cascadeoracle; // the oracle, CascadeOracle.h
 
 struct Figures {
     long double gainDb, inputLossDb, outputLossDb;
@@ -114,11 +40,9 @@ Figures cascade(const std::array<analysis::ResponseSide, 2> &sides, const Parame
                 long double f, long double f0, const analysis::PartQuality &q)
 {
     const long double r1 = sides[0].reference, r2 = sides[1].reference;
-    Abcd m;
-    for (const Abcd &s : stagesFromR(sides[0].design, r1, f, f0, q))
-        m = m * s;
-    m = m * deviceAbcd(z);
-    const std::vector<Abcd> out = stagesFromR(sides[1].design, r2, f, f0, q);
+    Abcd m =
+        cascadeoracle::networkFromR(sides[0].design, r1, f, f0, q) * cascadeoracle::deviceAbcd(z);
+    const std::vector<Abcd> out = cascadeoracle::stagesFromR(sides[1].design, r2, f, f0, q);
     for (auto s = out.rbegin(); s != out.rend(); ++s)
         m = m * *s;
     const cplx zin = (m.a * r2 + m.b) / (m.c * r2 + m.d);
@@ -149,42 +73,6 @@ long double magDb(const ParametriZ &z, long double r1, long double r2)
     return 10.0L * std::log10(std::abs(s21 / s12) * (k - std::sqrt(k * k - 1.0L)));
 }
 
-std::u16string fileText(const std::string &name)
-{
-    std::ifstream file(std::string(MOLTRENA_TOUCHSTONE_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    return std::u16string(bytes.begin(), bytes.end()); // ASCII files
-}
-
-std::vector<MatchingDesign> designsOf(const analysis::MatchingNetworks &n)
-{
-    std::vector<MatchingDesign> all;
-    for (const analysis::MatchingFamily &family : n.families)
-        all.insert(all.end(), family.designs.begin(), family.designs.end());
-    return all;
-}
-
-// The choices each design pair is computed with, in turn.
-const analysis::PartChoice choices[] = {
-    {analysis::PartSeries::Ideal, {}},
-    {analysis::PartSeries::E24, {50.0, 200.0}},
-    {analysis::PartSeries::E96, {analysis::idealQ, 80.0}},
-    {analysis::PartSeries::E12, {30.0, analysis::idealQ}},
-};
-
-struct Row {
-    const char *reason;
-    const char *file;
-    std::size_t point;
-    bool held; // the two-port held at the point's values, as for typed z-parameters
-};
-
-void PrintTo(const Row &row, std::ostream *out)
-{
-    *out << row.reason;
-}
-
 // clang-format off
 const Row rows[] = {
     {"a transistor at 22 GHz (K = 1.09, MAG = 7.9 dB); the file's other point, at 2 GHz, is in "
@@ -204,33 +92,6 @@ const Row rows[] = {
     {"a transistor held at its 22 GHz values over the same span", "ex_18.s2p", 1, true},
 };
 // clang-format on
-
-struct Case {
-    touchstone::Point point;
-    std::vector<analysis::DevicePoint> device;
-    std::vector<MatchingDesign> inputs, outputs;
-    Complesso ze, zl;
-};
-
-Case caseOf(const Row &row)
-{
-    Case c;
-    const touchstone::Reading reading = touchstone::read(fileText(row.file));
-    EXPECT_TRUE(reading.error.empty()) << row.reason;
-    if (row.point >= reading.points.size())
-        return c;
-    c.point = reading.points[row.point];
-    c.device = row.held ? analysis::heldDevice(c.point.z, c.point.frequencyHz)
-                        : analysis::devicePoints(reading.points);
-    const RisultatoImmagine pair = calcoloimmagine(c.point.z);
-    EXPECT_TRUE(pair.verificata) << row.reason;
-    c.ze = {pair.ZI1.Reale, -pair.ZI1.Immaginaria};
-    c.zl = {pair.ZI2.Reale, -pair.ZI2.Immaginaria};
-    const double f0 = c.point.frequencyHz;
-    c.inputs = designsOf(analysis::matchingNetworks(c.ze, c.point.reference[0], f0));
-    c.outputs = designsOf(analysis::matchingNetworks(c.zl, c.point.reference[1], f0));
-    return c;
-}
 
 std::array<analysis::ResponseSide, 2> sidesOf(const Case &c, const MatchingDesign &in,
                                               const MatchingDesign &out)
@@ -511,9 +372,7 @@ TEST(LoadedQ, LSectionsBetweenResistancesAndStubs)
     for (const MatchingKind kind : {MatchingKind::OpenStub, MatchingKind::ShortStub}) {
         for (const MatchingDesign &d : n.families[static_cast<std::size_t>(kind)].designs) {
             const auto gamma = [&](long double f) {
-                Abcd m;
-                for (const Abcd &s : stagesFromR(d, 50.0L, f, f0, {}))
-                    m = m * s;
+                const Abcd m = cascadeoracle::networkFromR(d, 50.0L, f, f0, {});
                 const cplx load(target.Reale, -target.Immaginaria);
                 const cplx z = (m.a * load + m.b) / (m.c * load + m.d);
                 return (z - 50.0L) / (z + 50.0L);
@@ -546,7 +405,7 @@ TEST(StandardParts, TheDesignsPartsAndWhatTheyPresent)
         EXPECT_EQ(s.parts.series.value, analysis::nearestStandard(d.series.value, series));
         // What they present, from the cascade here.
         Abcd m;
-        const auto stages = stagesFromR(s.parts, 50.0L, device.f0, device.f0, {});
+        const auto stages = cascadeoracle::stagesFromR(s.parts, 50.0L, device.f0, device.f0, {});
         for (auto st = stages.rbegin(); st != stages.rend(); ++st)
             m = m * *st;
         const cplx z = (m.a * 50.0L + m.b) / (m.c * 50.0L + m.d);

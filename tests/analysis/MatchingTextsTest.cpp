@@ -5,6 +5,8 @@
 #include "MatchingInput.h"
 #include "MatchingReport.h"
 
+#include "Utf8Text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,23 +15,7 @@
 
 namespace matching_texts_test {
 
-std::string utf8(const std::u16string &text)
-{
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using testtext::utf8;
 
 struct EngineeringRow {
     double value;

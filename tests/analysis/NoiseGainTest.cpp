@@ -4,6 +4,7 @@
 #include "SourceDesign.h"
 #include "StabilityFigures.h"
 #include "Touchstone.h"
+#include "TwoPortOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,8 @@ using analysis::NoiseParameters;
 using analysis::SMatrix;
 using Wide = std::complex<long double>;
 
-constexpr long double pi = 3.141592653589793238462643383279503L;
-
-Complesso polar(double magnitude, double degrees)
-{
-    const long double radians = degrees * pi / 180.0L;
-    return {static_cast<double>(magnitude * std::cos(radians)),
-            static_cast<double>(magnitude * std::sin(radians))};
-}
+using twoport_oracle::pi;
+using twoport_oracle::polarValue;
 
 Wide wide(const Complesso &c)
 {
@@ -102,16 +97,18 @@ void expectPolar(const Complesso &got, double magnitude, double degrees, double 
 }
 
 // Pozar 12.5: Fmin = 1.6 dB, Γopt = 0.62∠100°, Rn = 20 Ω on 50 Ω.
-const NoiseParameters pozarNoise{1.6, polar(0.62, 100), 20.0, 50.0};
+const NoiseParameters pozarNoise{1.6, polarValue(0.62, 100), 20.0, 50.0};
 // The second example: Fmin = 1.5 dB, Γopt = 0.5∠45°, Rn = 4 Ω on 50 Ω.
-const NoiseParameters secondNoise{1.5, polar(0.5, 45), 4.0, 50.0};
+const NoiseParameters secondNoise{1.5, polarValue(0.5, 45), 4.0, 50.0};
 
 // Pozar 12.3, the FET at 4 GHz (K = 1.195, MAG 16.7 dB); 12.2 (K = 0.607, potentially
 // unstable); 12.5's transistor.
-const SMatrix pozar123{polar(0.72, -116), polar(0.03, 57), polar(2.60, 76), polar(0.73, -54)};
-const SMatrix pozar122{polar(0.894, -60.6), polar(0.020, 62.4), polar(3.122, 123.6),
-                       polar(0.781, -27.6)};
-const SMatrix pozar125{polar(0.6, -60), polar(0.05, 26), polar(1.9, 81), polar(0.5, -60)};
+const SMatrix pozar123{polarValue(0.72, -116), polarValue(0.03, 57), polarValue(2.60, 76),
+                       polarValue(0.73, -54)};
+const SMatrix pozar122{polarValue(0.894, -60.6), polarValue(0.020, 62.4), polarValue(3.122, 123.6),
+                       polarValue(0.781, -27.6)};
+const SMatrix pozar125{polarValue(0.6, -60), polarValue(0.05, 26), polarValue(1.9, 81),
+                       polarValue(0.5, -60)};
 
 TEST(NoiseCircle, IsPozarsTwoDecibelCircle)
 {
@@ -154,8 +151,12 @@ TEST(NoiseCircle, SourcesOnItGiveItsFigureByTheAdmittanceForm)
 
 TEST(NoiseFigure, IsTheAdmittanceFormAnywhereInside)
 {
-    const std::vector<Complesso> sources = {{0, 0},           polar(0.3, -150),  polar(0.9, 10),
-                                            polar(0.62, 100), polar(0.999, 200), {-0.5, 0.1}};
+    const std::vector<Complesso> sources = {{0, 0},
+                                            polarValue(0.3, -150),
+                                            polarValue(0.9, 10),
+                                            polarValue(0.62, 100),
+                                            polarValue(0.999, 200),
+                                            {-0.5, 0.1}};
     for (const NoiseParameters &noise : {pozarNoise, secondNoise}) {
         for (const Complesso &g : sources) {
             const analysis::NoiseFigureResult f = analysis::noiseFigure(noise, g);
@@ -179,12 +180,12 @@ TEST(NoiseFigure, BeyondTheDoublesIsSaidSo)
         Complesso source;
     };
     const Row rows[] = {
-        {"Fmin of 1e89 dB", {1e89, polar(0.25, 50), 20.0, 50.0}, {0, 0}},
+        {"Fmin of 1e89 dB", {1e89, polarValue(0.25, 50), 20.0, 50.0}, {0, 0}},
         {"Fmin of 3100 dB, just past the largest double",
-         {3100.0, polar(0.25, 50), 20.0, 50.0},
+         {3100.0, polarValue(0.25, 50), 20.0, 50.0},
          {0, 0}},
         {"Rn of 1e307 ohms, the source across from Γopt",
-         {1.6, polar(0.999, 180), 1e307, 50.0},
+         {1.6, polarValue(0.999, 180), 1e307, 50.0},
          {0.9, 0}},
     };
     for (const Row &row : rows) {
@@ -192,7 +193,7 @@ TEST(NoiseFigure, BeyondTheDoublesIsSaidSo)
         EXPECT_EQ(f.error, analysis::noisetexts::figureBeyondDoubles()) << row.why;
     }
     const analysis::NoiseFigureResult ordinary =
-        analysis::noiseFigure({3000.0, polar(0.25, 50), 20.0, 50.0}, {0, 0});
+        analysis::noiseFigure({3000.0, polarValue(0.25, 50), 20.0, 50.0}, {0, 0});
     EXPECT_EQ(ordinary.error, u"") << "3000 dB is a double's power ratio still";
 }
 
@@ -268,7 +269,7 @@ TEST(SourceDesign, MatchesTheOutputAndGivesTheDefinitionsGains)
     }
 
     const analysis::SourceDesign match =
-        analysis::sourceDesign(pozar123, polar(0.872, 123.0), std::nullopt);
+        analysis::sourceDesign(pozar123, polarValue(0.872, 123.0), std::nullopt);
     ASSERT_EQ(match.error, u"");
     expectPolar(match.gammaL, 0.876, 61.0, 3e-3, "Pozar's Γ_L of the match");
     EXPECT_NEAR(match.transducerGainDb, 16.7, 0.05) << "Pozar's G_T,max";
@@ -286,7 +287,7 @@ TEST(Refusals, SayWhatIsWrongInItalian)
 {
     const std::vector<RefusalCase> cases = {
         {"a source outside the unit circle",
-         analysis::noiseFigure(pozarNoise, polar(1.02, 30)).error,
+         analysis::noiseFigure(pozarNoise, polarValue(1.02, 30)).error,
          u"La sorgente è fuori dal cerchio unitario: |Γs| = 1.02, ma una sorgente passiva ha "
          u"|Γs| minore di 1."},
         {"a source on the unit circle", analysis::sourceDesign(pozar125, {0.0, 1.0}).error,
@@ -312,7 +313,7 @@ TEST(Refusals, SayWhatIsWrongInItalian)
          u"Nessun ΓL dà un guadagno operativo Gp di 17.00 dB: è più di quanto il quadripolo dia."},
         // Inside Pozar 12.2's input stability circle, 1.132∠68.5° of radius 0.199.
         {"a source that makes the output unstable",
-         analysis::sourceDesign(pozar122, polar(0.95, 68.5)).error,
+         analysis::sourceDesign(pozar122, polarValue(0.95, 68.5)).error,
          u"Con questa sorgente l'uscita è instabile: |Γout| = ", false},
     };
     for (const RefusalCase &c : cases) {
@@ -348,8 +349,8 @@ TEST(NoiseAtPoint, IsTheLineAtThePointsFrequencyInEitherVersion)
     const std::optional<NoiseParameters> second = analysis::noiseAtPoint(v2, 0);
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(analysis::noiseAtPoint(v1, 1)) << "1.5 GHz is no point's noise";
-    const Complesso source = polar(0.3, -40);
-    const NoiseParameters expected{0.7, polar(0.64, 69), 19.0, 50.0};
+    const Complesso source = polarValue(0.3, -40);
+    const NoiseParameters expected{0.7, polarValue(0.64, 69), 19.0, 50.0};
     const double figure = static_cast<double>(figureFromAdmittance(expected, wide(source)));
     EXPECT_NEAR(analysis::noiseFigure(*first, source).figureDb, figure, 1e-12) << "version 1";
     EXPECT_NEAR(analysis::noiseFigure(*second, source).figureDb, figure, 1e-12) << "version 2.0";

@@ -12,6 +12,8 @@
 #include "PresentedImpedance.h"
 #include "ValoriIniziali.h"
 
+#include "Utf8Text.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -48,20 +50,7 @@ long double nearestE24(long double x)
     return best;
 }
 
-std::string utf8(const std::u16string &s)
-{
-    std::string out;
-    for (const char16_t c : s) {
-        if (c < 0x80)
-            out += char(c);
-        else if (c < 0x800)
-            out += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
-        else
-            out +=
-                {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
-    }
-    return out;
-}
+using testtext::utf8;
 
 struct Amplifier {
     ParametriZ z = attesi::valoriIniziali;

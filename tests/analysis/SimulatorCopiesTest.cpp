@@ -5,6 +5,7 @@
 // input design with each output design, with ideal, standard and lossy parts.
 #include "SimulatorCopies.h"
 
+#include "CascadeOracle.h"
 #include "Immagine.h"
 #include "MatchingNetwork.h"
 #include "Touchstone.h"
@@ -27,111 +28,22 @@ namespace simulator_copies_test {
 using analysis::MatchingDesign;
 using analysis::MatchingKind;
 using analysis::Part;
-using cplx = std::complex<long double>;
-constexpr long double pi = std::numbers::pi_v<long double>;
-
-cplx of(const Complesso &z)
-{
-    return {z.Reale, z.Immaginaria};
-}
-
-struct Abcd {
-    cplx a{1.0L}, b{0.0L}, c{0.0L}, d{1.0L};
-};
-
-Abcd operator*(const Abcd &x, const Abcd &y)
-{
-    return {x.a * y.a + x.b * y.c, x.a * y.b + x.b * y.d, x.c * y.a + x.d * y.c,
-            x.c * y.b + x.d * y.d};
-}
-
-// A part's impedance with its loss: jX in series with |X|/Q.
-cplx partImpedance(const analysis::Element &e, long double w, const analysis::PartQuality &q)
-{
-    if (e.part == Part::Inductor)
-        return {w * e.value / q.inductor, w * e.value};
-    const long double x = 1.0L / (w * e.value);
-    return {x / q.capacitor, -x};
-}
-
-// The network from its R side at f, its lines' degrees growing with f/f0.
-Abcd network(const MatchingDesign &d, long double r, long double f, long double f0,
-             const analysis::PartQuality &q)
-{
-    const long double w = 2.0L * pi * f;
-    const auto series = [&](const analysis::Element &e) {
-        return e.part == Part::None ? Abcd{} : Abcd{1.0L, partImpedance(e, w, q), 0.0L, 1.0L};
-    };
-    const auto shunt = [&](const analysis::Element &e) {
-        return e.part == Part::None ? Abcd{}
-                                    : Abcd{1.0L, 0.0L, 1.0L / partImpedance(e, w, q), 1.0L};
-    };
-    switch (d.kind) {
-    case MatchingKind::ShuntFirst:
-        return shunt(d.shunt) * series(d.series);
-    case MatchingKind::SeriesFirst:
-        return series(d.series) * shunt(d.shunt);
-    case MatchingKind::OpenStub:
-    case MatchingKind::ShortStub:
-        break;
-    }
-    const long double l = d.stubDegrees * f / f0 * pi / 180.0L;
-    const cplx y = d.kind == MatchingKind::OpenStub ? cplx(0.0L, std::tan(l) / r)
-                                                    : cplx(0.0L, -1.0L / (std::tan(l) * r));
-    const long double t = d.lineDegrees * f / f0 * pi / 180.0L;
-    return Abcd{1.0L, 0.0L, y, 1.0L} *
-           Abcd{std::cos(t), cplx(0.0L, r * std::sin(t)), cplx(0.0L, std::sin(t) / r), std::cos(t)};
-}
+using namespace cascadeoracle; // the oracle, CascadeOracle.h
 
 // The amplifier's S-parameters at R1, R2 from its ABCD matrix, as the textbook's table has them.
 std::array<cplx, 4> sOfCascade(const std::array<MatchingDesign, 2> &parts, long double r1,
                                long double r2, const ParametriZ &z, long double f, long double f0,
                                const analysis::PartQuality &q)
 {
-    const cplx z11 = of(z.z11), z12 = of(z.z12), z21 = of(z.z21), z22 = of(z.z22);
-    const Abcd device{z11 / z21, (z11 * z22 - z12 * z21) / z21, 1.0L / z21, z22 / z21};
-    const Abcd out = network(parts[1], r2, f, f0, q);
-    const Abcd m = network(parts[0], r1, f, f0, q) * device * Abcd{out.d, out.b, out.c, out.a};
+    const Abcd device = cascadeoracle::deviceAbcd(z);
+    const Abcd out = cascadeoracle::networkFromR(parts[1], r2, f, f0, q);
+    const Abcd m = cascadeoracle::networkFromR(parts[0], r1, f, f0, q) * device *
+                   Abcd{out.d, out.b, out.c, out.a};
     const cplx den = m.a * r2 + m.b + m.c * r1 * r2 + m.d * r1;
     const long double root = std::sqrt(r1 * r2);
     return {(m.a * r2 + m.b - m.c * r1 * r2 - m.d * r1) / den, 2.0L * root / den,
             2.0L * root * (m.a * m.d - m.b * m.c) / den,
             (-m.a * r2 + m.b - m.c * r1 * r2 + m.d * r1) / den};
-}
-
-std::u16string fileText(const std::string &name)
-{
-    std::ifstream file(std::string(MOLTRENA_TOUCHSTONE_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    return std::u16string(bytes.begin(), bytes.end()); // ASCII files
-}
-
-std::vector<MatchingDesign> designsOf(const analysis::MatchingNetworks &n)
-{
-    std::vector<MatchingDesign> all;
-    for (const analysis::MatchingFamily &family : n.families)
-        all.insert(all.end(), family.designs.begin(), family.designs.end());
-    return all;
-}
-
-const analysis::PartChoice choices[] = {
-    {analysis::PartSeries::Ideal, {}},
-    {analysis::PartSeries::E24, {50.0, 200.0}},
-    {analysis::PartSeries::E96, {analysis::idealQ, 80.0}},
-    {analysis::PartSeries::E12, {30.0, analysis::idealQ}},
-};
-
-struct Row {
-    const char *reason;
-    const char *file;
-    std::size_t point;
-    bool held;
-};
-
-void PrintTo(const Row &row, std::ostream *out)
-{
-    *out << row.reason;
 }
 
 // clang-format off
@@ -144,33 +56,6 @@ const Row rows[] = {
     {"typed z-parameters: the two-port held from f0/2 to 3 f0/2", "ex_18.s2p", 1, true},
 };
 // clang-format on
-
-struct Case {
-    touchstone::Point point;
-    std::vector<analysis::DevicePoint> device;
-    std::vector<MatchingDesign> inputs, outputs;
-    Complesso ze, zl;
-};
-
-Case caseOf(const Row &row)
-{
-    Case c;
-    const touchstone::Reading reading = touchstone::read(fileText(row.file));
-    EXPECT_TRUE(reading.error.empty()) << row.reason;
-    if (row.point >= reading.points.size())
-        return c;
-    c.point = reading.points[row.point];
-    c.device = row.held ? analysis::heldDevice(c.point.z, c.point.frequencyHz)
-                        : analysis::devicePoints(reading.points);
-    const RisultatoImmagine pair = calcoloimmagine(c.point.z);
-    EXPECT_TRUE(pair.verificata) << row.reason;
-    c.ze = {pair.ZI1.Reale, -pair.ZI1.Immaginaria};
-    c.zl = {pair.ZI2.Reale, -pair.ZI2.Immaginaria};
-    const double f0 = c.point.frequencyHz;
-    c.inputs = designsOf(analysis::matchingNetworks(c.ze, c.point.reference[0], f0));
-    c.outputs = designsOf(analysis::matchingNetworks(c.zl, c.point.reference[1], f0));
-    return c;
-}
 
 // The data lines of the text (not comments, the option line or keywords), each read as numbers.
 std::vector<std::vector<double>> dataLines(const std::string &text)

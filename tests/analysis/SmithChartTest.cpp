@@ -18,12 +18,12 @@ using analysis::ChartPoint;
 using analysis::Ink;
 
 // The impedance whose reflection coefficient on r is g: Z = r (1 + Γ)/(1 − Γ), worked out
-// apart from the chart's own formula.
+// apart from the chart's own formula, in long double.
 Complesso impedance(ChartPoint g, double r)
 {
-    const double nr = 1.0 + g.x, ni = g.y, dr = 1.0 - g.x, di = -g.y;
-    const double d = dr * dr + di * di;
-    return {r * (nr * dr + ni * di) / d, r * (ni * dr - nr * di) / d};
+    const long double nr = 1.0L + g.x, ni = g.y, dr = 1.0L - g.x, di = -g.y;
+    const long double d = dr * dr + di * di;
+    return {double(r * (nr * dr + ni * di) / d), double(r * (ni * dr - nr * di) / d)};
 }
 
 void expectImpedance(ChartPoint g, double r, Complesso expected, const char *what)
@@ -44,8 +44,8 @@ std::vector<const analysis::ChartPolyline *> loci(const analysis::SmithChart &ch
     return found;
 }
 
-// The locus points in order, each run ended by a break (an empty point list between runs is
-// never drawn, so it is not there).
+// The locus points in order: the runs of consecutive verified rows, each one drawn as its own
+// line (a run is the longest stretch of verified rows: none beside it on either end is).
 struct Walk {
     std::vector<std::vector<std::size_t>> runs; // the rows of each run
 };
@@ -53,16 +53,16 @@ struct Walk {
 Walk runsOf(const std::vector<analysis::BandRow> &rows)
 {
     Walk walk;
-    bool broken = true;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::size_t i = 0;
+    while (i < rows.size()) {
         if (!rows[i].verified) {
-            broken = true;
+            ++i;
             continue;
         }
-        if (broken)
-            walk.runs.emplace_back();
-        broken = false;
-        walk.runs.back().push_back(i);
+        std::vector<std::size_t> run;
+        while (i < rows.size() && rows[i].verified)
+            run.push_back(i++);
+        walk.runs.push_back(run);
     }
     return walk;
 }

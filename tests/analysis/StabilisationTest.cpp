@@ -186,23 +186,7 @@ void expectKindHolds(const Stabilisation &s, const ParametriZ &z, std::array<dou
     }
 }
 
-// Pozar, "Microwave Engineering", 4th ed., Example 12.2: a GaAs FET at 1.9 GHz on 50 Ω, its S
-// in polar form turned into z here in long double.
-ParametriZ pozarExample122()
-{
-    const auto polar = [](long double m, long double degrees) {
-        return std::polar(m, degrees * std::numbers::pi_v<long double> / 180.0L);
-    };
-    const Matrix s{polar(0.894L, -60.6L), polar(0.020L, 62.4L), polar(3.122L, 123.6L),
-                   polar(0.781L, -27.6L)};
-    const Matrix z = twoport_oracle::product(
-        Matrix{1.0L + s.a11, s.a12, s.a21, 1.0L + s.a22},
-        twoport_oracle::inverse(Matrix{1.0L - s.a11, -s.a12, -s.a21, 1.0L - s.a22}));
-    const auto ohms = [](cx x) {
-        return Complesso{(double)(50.0L * x.real()), (double)(50.0L * x.imag())};
-    };
-    return {ohms(z.a11), ohms(z.a12), ohms(z.a21), ohms(z.a22)};
-}
+using twoport_oracle::pozarExample122; // μ = 0.863
 
 constexpr StabilisingOutcome S = StabilisingOutcome::Stabilised,
                              A = StabilisingOutcome::AlreadyStable,

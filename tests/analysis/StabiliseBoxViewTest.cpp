@@ -13,6 +13,8 @@
 #include "LeggiValore.h"
 #include "StabilisationTexts.h"
 
+#include "Utf8Text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,40 +30,17 @@ using analysis::Ink;
 using chart_region_oracle::flattened;
 using chart_region_oracle::inRegion;
 using chart_region_oracle::polygonsOf;
-using twoport_oracle::cx;
-using twoport_oracle::Matrix;
+using namespace twoport_oracle; // TwoPortOracle.h
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-// Pozar, "Microwave Engineering", 4th ed., Example 12.2: a GaAs FET at 1.9 GHz on 50 Ω (μ =
-// 0.863), its S in polar form turned into z here in long double.
-cx polar(long double m, long double degrees)
-{
-    return std::polar(m, degrees * pi / 180.0L);
-}
-
-// z on 50 Ω of S, in long double.
-ParametriZ zOfS(const Matrix &s)
-{
-    const Matrix z = twoport_oracle::product(
-        Matrix{1.0L + s.a11, s.a12, s.a21, 1.0L + s.a22},
-        twoport_oracle::inverse(Matrix{1.0L - s.a11, -s.a12, -s.a21, 1.0L - s.a22}));
-    const auto ohms = [](cx x) {
-        return Complesso{(double)(50.0L * x.real()), (double)(50.0L * x.imag())};
-    };
-    return {ohms(z.a11), ohms(z.a12), ohms(z.a21), ohms(z.a22)};
-}
-
-ParametriZ pozar()
-{
-    return zOfS({polar(0.894L, -60.6L), polar(0.020L, 62.4L), polar(3.122L, 123.6L),
-                 polar(0.781L, -27.6L)});
-}
+// Pozar's Example 12.2 (μ = 0.863), TwoPortOracle.h.
+using namespace twoport_oracle; // TwoPortOracle.h
 
 analysis::StabiliseBoxInput pozarInput(std::size_t chosen, bool standard)
 {
     analysis::StabiliseBoxInput input;
-    input.z = pozar();
+    input.z = pozarExample122();
     input.frequency = u"1.9 GHz";
     input.origin = u"da S a 1.9 GHz, R = 50 Ω";
     input.chosen = chosen;
@@ -69,31 +48,7 @@ analysis::StabiliseBoxInput pozarInput(std::size_t chosen, bool standard)
     return input;
 }
 
-std::string utf8(const std::u16string &text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using testtext::utf8;
 
 bool isE24(double ohms)
 {
@@ -109,7 +64,7 @@ bool isE24(double ohms)
 
 TEST(StabiliseBoxView, InserisciFillsTheTwoPortWithTheChosenResistor)
 {
-    const ParametriZ device = pozar();
+    const ParametriZ device = pozarExample122();
     for (std::size_t kind = 0; kind < 4; ++kind) {
         for (const bool standard : {false, true}) {
             SCOPED_TRACE(std::to_string(kind) + (standard ? " E24" : " exact"));
@@ -181,7 +136,8 @@ TEST(StabiliseBoxView, CellsOfEachKindAndTheDevice)
         ASSERT_TRUE(s.standard);
         // The figures are the E24 value's, held to the oracle's at that value.
         const twoport_oracle::Figures f = twoport_oracle::figures(
-            twoport_oracle::withResistor(twoport_oracle::ofZ(pozar()), int(i), s.standard->ohms),
+            twoport_oracle::withResistor(twoport_oracle::ofZ(pozarExample122()), int(i),
+                                         s.standard->ohms),
             {50, 50});
         EXPECT_NEAR(leggivalore(row.mu), (double)f.mu, 0.0005);
         EXPECT_NEAR(leggivalore(row.k), (double)f.k, 0.005);
@@ -244,12 +200,13 @@ TEST(StabiliseBoxView, CopyWritesTheCirclesAsCentreAngleAndRadius)
 {
     const analysis::StabiliseBoxView view = analysis::stabiliseBoxView(pozarInput(1, false));
     const std::string text = utf8(view.text);
-    const Matrix s = twoport_oracle::sOf(twoport_oracle::ofZ(pozar()), {50, 50});
+    const Matrix s = twoport_oracle::sOf(twoport_oracle::ofZ(pozarExample122()), {50, 50});
     expectCircle(circleIn(text, "Cerchio d'ingresso (ΓS)"), s, false);
     expectCircle(circleIn(text, "Cerchio d'uscita (ΓL)"), s, true);
-    const Matrix with = twoport_oracle::sOf(
-        twoport_oracle::withResistor(twoport_oracle::ofZ(pozar()), 1, view.inserted->ohms),
-        {50, 50});
+    const Matrix with =
+        twoport_oracle::sOf(twoport_oracle::withResistor(twoport_oracle::ofZ(pozarExample122()), 1,
+                                                         view.inserted->ohms),
+                            {50, 50});
     expectCircle(circleIn(text, "Cerchio d'ingresso (ΓS) con la resistenza"), with, false);
     expectCircle(circleIn(text, "Cerchio d'uscita (ΓL) con la resistenza"), with, true);
     for (const analysis::StabilisingKind kind : analysis::stabilisingKinds)
@@ -299,7 +256,7 @@ void expectShadingIsUnstable(const ParametriZ &z)
 
 TEST(StabilityChart, ShadingHoldsTheUnstableTerminations)
 {
-    expectShadingIsUnstable(pozar());
+    expectShadingIsUnstable(pozarExample122());
     // Port 1 reflecting more than it receives into 50 Ω: the load plane's centre is unstable,
     // its stable side inside the circle.
     expectShadingIsUnstable(zOfS(

@@ -21,13 +21,9 @@ using analysis::StabilityCircle;
 using analysis::StableSide;
 using twoport_oracle::cx;
 using twoport_oracle::Matrix;
+using twoport_oracle::polar;
 
 constexpr long double pi = std::numbers::pi_v<long double>;
-
-cx polar(long double m, long double degrees)
-{
-    return std::polar(m, degrees * pi / 180.0L);
-}
 
 Complesso ofCx(cx x)
 {
@@ -67,8 +63,7 @@ void expectCircleHolds(const StabilityCircle &c, const Matrix &s, bool load)
 
 TEST(StabilityCircles, PozarExample122)
 {
-    const Matrix s{polar(0.894L, -60.6L), polar(0.020L, 62.4L), polar(3.122L, 123.6L),
-                   polar(0.781L, -27.6L)};
+    const Matrix s = twoport_oracle::pozarExample122S();
     const analysis::StabilityCircles c =
         analysis::stabilityCircles({ofCx(s.a11), ofCx(s.a12), ofCx(s.a21), ofCx(s.a22)});
     const auto degrees = [](const Complesso &x) {

@@ -30,30 +30,8 @@ using chart_region_oracle::polygonsOf;
 using twoport_oracle::cx;
 using twoport_oracle::Matrix;
 
-cx polar(long double m, long double degrees)
-{
-    return std::polar(m, degrees * chart_region_oracle::pi / 180.0L);
-}
-
-// z on 50 Ω of S, in long double.
-ParametriZ zOfS(const Matrix &s)
-{
-    const Matrix z = twoport_oracle::product(
-        Matrix{1.0L + s.a11, s.a12, s.a21, 1.0L + s.a22},
-        twoport_oracle::inverse(Matrix{1.0L - s.a11, -s.a12, -s.a21, 1.0L - s.a22}));
-    const auto ohms = [](cx x) {
-        return Complesso{(double)(50.0L * x.real()), (double)(50.0L * x.imag())};
-    };
-    return {ohms(z.a11), ohms(z.a12), ohms(z.a21), ohms(z.a22)};
-}
-
-// Pozar, "Microwave Engineering", 4th ed., Example 12.2: a GaAs FET at 1.9 GHz on 50 Ω, K < 1
-// (μ = 0.863).
-ParametriZ pozar()
-{
-    return zOfS({polar(0.894L, -60.6L), polar(0.020L, 62.4L), polar(3.122L, 123.6L),
-                 polar(0.781L, -27.6L)});
-}
+// Pozar's Example 12.2 (μ = 0.863), TwoPortOracle.h.
+using twoport_oracle::pozarExample122;
 
 // The reflection seen at the far port of s when the near one (the load port for the load plane)
 // is terminated in gamma: |Γin| for a load, |Γout| for a source.
@@ -131,7 +109,7 @@ void expectLabelsClear(const analysis::SmithChart &chart)
 std::unique_ptr<analysis::Band> bandWithPozarAt(std::size_t k)
 {
     std::vector<touchstone::Point> points = touchstonefiles::points("hfss_twoport.s2p");
-    points[k].z = pozar();
+    points[k].z = pozarExample122();
     points[k].reference = {50.0, 50.0};
     points[k].frequency = u"1.9 GHz";
     auto band = std::make_unique<analysis::Band>(std::move(points));
@@ -145,7 +123,7 @@ TEST(StabilityOnCharts, BandChartHoldsTheSelectedRowsCircles)
     ASSERT_FALSE(band->rows()[40].figures.mu > 1.0);
     ASSERT_FALSE(band->rows()[40].verified) << "K < 1: no pair, the row is selected all the same";
     const analysis::SmithChart chart = analysis::smithChart(band->points(), band->rows(), 40);
-    const Matrix s = twoport_oracle::sOf(twoport_oracle::ofZ(pozar()), {50, 50});
+    const Matrix s = twoport_oracle::sOf(twoport_oracle::ofZ(pozarExample122()), {50, 50});
     expectCircleOf(chart, s, Ink::Source, false);
     expectCircleOf(chart, s, Ink::Load, true);
     const auto legend = std::count_if(chart.labels.begin(), chart.labels.end(), [](auto &l) {
@@ -220,10 +198,10 @@ TEST(StabilityOnCharts, NetworksChartsHoldEachSidesCircle)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reason);
         const analysis::MatchingReport report =
-            analysis::matchingReport(pozar(), {20.0, 15.0}, {60.0, -30.0}, c.r, 1.9e9);
+            analysis::matchingReport(pozarExample122(), {20.0, 15.0}, {60.0, -30.0}, c.r, 1.9e9);
         ASSERT_TRUE(report.error.empty());
         ASSERT_FALSE(report.figures.mu > 1.0);
-        const Matrix s = twoport_oracle::sOf(twoport_oracle::ofZ(pozar()), {c.r, c.r});
+        const Matrix s = twoport_oracle::sOf(twoport_oracle::ofZ(pozarExample122()), {c.r, c.r});
         for (std::size_t i = 0; i < 2; ++i) {
             const analysis::MatchingSide &side = report.sides[i];
             const Ink ink = i == 0 ? Ink::Source : Ink::Load;
@@ -232,8 +210,8 @@ TEST(StabilityOnCharts, NetworksChartsHoldEachSidesCircle)
             expectCircleOf(chart, s, ink, i == 1);
         }
     }
-    const analysis::MatchingBoxView view =
-        analysis::matchingBoxView(pozar(), {20.0, 15.0}, {60.0, -30.0}, u"1.9", 3, u"50", false);
+    const analysis::MatchingBoxView view = analysis::matchingBoxView(
+        pozarExample122(), {20.0, 15.0}, {60.0, -30.0}, u"1.9", 3, u"50", false);
     ASSERT_TRUE(view.input.ok);
     for (std::size_t i = 0; i < 2; ++i)
         EXPECT_NE(view.plain[i].find("fill-opacity"), std::string::npos)

@@ -11,6 +11,8 @@
 #include "StabilityFigures.h"
 #include "Touchstone.h"
 
+#include "Utf8Text.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -25,23 +27,7 @@ namespace stability_scale_test {
 
 using analysis::StabilityFigures;
 
-std::string utf8(const std::u16string &text)
-{
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using testtext::utf8;
 
 std::u16string u16(const std::string &ascii)
 {

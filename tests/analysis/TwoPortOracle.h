@@ -5,11 +5,13 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <numbers>
 
 // The two-port figures the stabilisation and circle tests hold the library to, written here from
 // the definitions in long double with the standard library's complex numbers, apart from the
 // library's own arithmetic: S = (N - I)(N + I)^-1 of the normalised impedance matrix N, a shunt
-// resistor added to y = z^-1, Edwards and Sinsky's μ and μ′, Rollett's K, |Δ|, MAG and MSG.
+// resistor added to y = z^-1, Edwards and Sinsky's μ and μ′, Rollett's K, |Δ|, MAG and MSG;
+// and Pozar's Example 12.2, the device most of those tests are on.
 namespace twoport_oracle {
 
 using cx = std::complex<long double>;
@@ -90,6 +92,48 @@ inline Figures figuresOfS(const Matrix &s)
 inline Figures figures(const Matrix &z, std::array<double, 2> reference)
 {
     return figuresOfS(sOf(z, reference));
+}
+
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+// A value the textbooks give by its modulus and its angle in degrees, worked out in long double
+// and rounded once to doubles.
+inline Complesso polarValue(double magnitude, double degrees)
+{
+    const long double radians = degrees * pi / 180.0L;
+    return {static_cast<double>(magnitude * std::cos(radians)),
+            static_cast<double>(magnitude * std::sin(radians))};
+}
+
+// A complex number from its modulus and its angle in degrees.
+inline cx polar(long double m, long double degrees)
+{
+    return std::polar(m, degrees * pi / 180.0L);
+}
+
+// z on 50 Ω of S: Z = 50 (I + S)(I - S)^-1.
+inline ParametriZ zOfS(const Matrix &s)
+{
+    const Matrix z = product(Matrix{1.0L + s.a11, s.a12, s.a21, 1.0L + s.a22},
+                             inverse(Matrix{1.0L - s.a11, -s.a12, -s.a21, 1.0L - s.a22}));
+    const auto ohms = [](cx x) {
+        return Complesso{(double)(50.0L * x.real()), (double)(50.0L * x.imag())};
+    };
+    return {ohms(z.a11), ohms(z.a12), ohms(z.a21), ohms(z.a22)};
+}
+
+// Pozar, "Microwave Engineering", 4th ed., Example 12.2: a GaAs FET at 1.9 GHz on 50 Ω, K < 1
+// (μ = 0.863), its S as the book gives them in polar form.
+inline Matrix pozarExample122S()
+{
+    return {polar(0.894L, -60.6L), polar(0.020L, 62.4L), polar(3.122L, 123.6L),
+            polar(0.781L, -27.6L)};
+}
+
+// The same device's z on 50 Ω, turned from S here in long double.
+inline ParametriZ pozarExample122()
+{
+    return zOfS(pozarExample122S());
 }
 
 } // namespace twoport_oracle

@@ -340,6 +340,19 @@ void PrintTo(const TextCase &c, std::ostream *out)
     *out << c.reason;
 }
 
+// A reading that took the text as Touchstone data, without an error, with that many points.
+testing::AssertionResult readWhole(const Reading &reading, std::size_t points)
+{
+    if (!reading.isTouchstone)
+        return testing::AssertionFailure() << "not read as Touchstone data";
+    if (!reading.error.empty())
+        return testing::AssertionFailure() << "refused: " << escaped(reading.error);
+    if (reading.points.size() != points)
+        return testing::AssertionFailure()
+               << reading.points.size() << " points where " << points << " were expected";
+    return testing::AssertionSuccess();
+}
+
 class ReadsText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ReadsText, AsTheFormatMeansIt)
@@ -347,9 +360,7 @@ TEST_P(ReadsText, AsTheFormatMeansIt)
     const TextCase &c = GetParam();
     const std::string where = std::string(c.reason) + " [" + escaped(c.text) + "]";
     const Reading reading = touchstone::read(c.text);
-    ASSERT_TRUE(reading.isTouchstone) << where;
-    ASSERT_EQ(escaped(reading.error), "") << where;
-    ASSERT_EQ(reading.points.size(), c.points) << where;
+    ASSERT_TRUE(readWhole(reading, c.points)) << where;
     EXPECT_EQ(escaped(reading.points[0].frequency), escaped(c.frequency)) << where;
     EXPECT_EQ(escaped(reading.points[0].origin), escaped(c.origin)) << where;
     expectZ(reading.points[0].z, c.z, where);
@@ -959,9 +970,7 @@ TEST_P(ReadsPortImpedances, OfEachPointFromItsOwnLine)
     const PortCase &c = GetParam();
     const std::string where = std::string(c.reason) + " [" + escaped(c.text) + "]";
     const Reading reading = touchstone::read(c.text);
-    ASSERT_TRUE(reading.isTouchstone) << where;
-    ASSERT_EQ(escaped(reading.error), "") << where;
-    ASSERT_EQ(reading.points.size(), c.points) << where;
+    ASSERT_TRUE(readWhole(reading, c.points)) << where;
     const Point &point = reading.points[c.which];
     EXPECT_EQ(escaped(point.origin), escaped(c.origin)) << where;
     expectZ(point.z, c.z, where);

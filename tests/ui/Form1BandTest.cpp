@@ -80,24 +80,6 @@ class Form1BandTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    QStringList toolTips() const
-    {
-        QStringList tips;
-        for (const QString &name : inputNames)
-            tips << child<QLineEdit>(name)->toolTip();
-        return tips;
-    }
-    void pasteWithChooser(const QString &text, const std::function<void(FrequencyChooser *)> &use)
-    {
-        withChooser(
-            [&] {
-                QApplication::clipboard()->setText(text);
-                auto *edit = child<QLineEdit>(QStringLiteral("Text1"));
-                edit->setFocus();
-                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            },
-            use);
-    }
     // From the chooser, "Tutta la banda", then use on the band's box.
     static bool withBandBox(FrequencyChooser *chooser, const std::function<void(BandBox *)> &use)
     {

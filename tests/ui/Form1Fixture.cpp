@@ -2,11 +2,17 @@
 
 #include "FrequencyChooser.h"
 #include "ItalianTranslation.h"
+#include "MatchingBox.h"
+#include "MatchingLayout.h"
+#include "MessageBoxCatcher.h"
+#include "WithModalBox.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
@@ -67,15 +73,7 @@ QAction *Form1Fixture::menuAction(QMenu *menu, const char *name)
 void Form1Fixture::withChooser(const std::function<void()> &paste,
                                const std::function<void(FrequencyChooser *)> &use)
 {
-    bool opened = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *chooser = qobject_cast<FrequencyChooser *>(QApplication::activeModalWidget());
-        if (!chooser || !chooser->isVisible())
-            return;
-        poll.stop();
-        opened = true;
+    const bool opened = withModalBox<FrequencyChooser>(paste, [&](FrequencyChooser *chooser) {
         // Under load the platform may still be handing the focus back to the window after an
         // earlier box when the chooser shows: activate it as a desktop activates a new modal
         // dialog, until it holds the focus.
@@ -92,8 +90,6 @@ void Form1Fixture::withChooser(const std::function<void()> &paste,
             chooser->reject();
         }
     });
-    poll.start();
-    paste();
     QVERIFY2(opened, "no frequency chooser opened");
 }
 
@@ -127,3 +123,57 @@ void Form1Fixture::cleanup()
 
 // The meta-object code compiled here rather than in a unit of its own, so that Qt is read once.
 #include "moc_Form1Fixture.cpp"
+
+void Form1Fixture::paste(const QString &field, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    auto *edit = child<QLineEdit>(field);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Form1Fixture::pasteWithChooser(const QString &text,
+                                    const std::function<void(FrequencyChooser *)> &use)
+{
+    withChooser([&] { paste(QStringLiteral("Text1"), text); }, use);
+}
+
+QStringList Form1Fixture::toolTips(const QStringList &names) const
+{
+    QStringList tips;
+    for (const QString &name : names)
+        tips << child<QLineEdit>(name)->toolTip();
+    return tips;
+}
+
+void Form1Fixture::calculate()
+{
+    MessageBoxCatcher catcher;
+    click("Command1");
+    QCOMPARE(catcher.texts(), QStringList{form1controls::positive});
+    activate();
+}
+
+bool Form1Fixture::withNetworksBoxAt2GHz(const std::function<void(MatchingBox *)> &use,
+                                         const std::function<void(MatchingBox *)> &opened)
+{
+    if (QTest::currentTestFailed())
+        return false;
+    return withModalBox<MatchingBox>(
+        [this] {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keySequence(focused ? focused : m_form.get(), matchinglayout::windowOpenKeys());
+        },
+        [&](MatchingBox *box) {
+            if (opened)
+                opened(box);
+            auto *frequency = box->findChild<QLineEdit *>(QStringLiteral("frequency"));
+            frequency->setFocus();
+            frequency->selectAll();
+            QTest::keyClicks(frequency, QStringLiteral("2"));
+            box->findChild<QPushButton *>(QStringLiteral("update"))->click();
+            QApplication::processEvents();
+            use(box);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+}

@@ -10,6 +10,7 @@
 #include <memory>
 
 class FrequencyChooser;
+class MatchingBox;
 class QAction;
 class QListView;
 class QMenu;
@@ -45,6 +46,19 @@ protected:
     static void withChooser(const std::function<void()> &paste,
                             const std::function<void(FrequencyChooser *)> &use);
     static QListView *chooserList(FrequencyChooser *chooser);
+    // Ctrl+V in the named field, which takes the focus, with text on the clipboard.
+    void paste(const QString &field, const QString &text);
+    // Pastes text into Text1, which must open the frequency chooser, and hands it to use.
+    void pasteWithChooser(const QString &text, const std::function<void(FrequencyChooser *)> &use);
+    // The tooltips of the named fields (the eight fields), in order.
+    QStringList toolTips(const QStringList &names = form1controls::inputNames) const;
+    // "Calcola" on the fields, which must verify their pair; then the window has the focus again.
+    void calculate();
+    // After a verified "Calcola": opens the networks' box with the window's key where the focus
+    // is, hands it to opened, types 2 (GHz) into its frequency, presses "Aggiorna", hands it to
+    // use and closes it. False when the box did not open or the test has already failed.
+    bool withNetworksBoxAt2GHz(const std::function<void(MatchingBox *)> &use,
+                               const std::function<void(MatchingBox *)> &opened = {});
 
 protected slots:
     void initTestCase();

@@ -57,13 +57,7 @@ class Form1GainNoiseTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    void pasteWithNoise()
-    {
-        QApplication::clipboard()->setText(withNoise);
-        QLineEdit *text1 = child<QLineEdit>("Text1");
-        text1->setFocus();
-        QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
-    }
+    void pasteWithNoise() { paste(QStringLiteral("Text1"), withNoise); }
     void pressOpenKey()
     {
         QWidget *focused = QApplication::focusWidget();
@@ -200,16 +194,10 @@ private slots:
 
     void theChoosersButtonOpensItForTheCurrentRow()
     {
-        QApplication::clipboard()->setText(
+        pasteWithChooser(
             QStringLiteral("# GHz S MA R 50\n"
                            "2 0.894 -60.6 3.122 123.6 0.020 62.4 0.781 -27.6\n"
-                           "4 0.894 -60.6 3.122 123.6 0.020 62.4 0.781 -27.6\n"));
-        withChooser(
-            [&] {
-                QLineEdit *text1 = child<QLineEdit>("Text1");
-                text1->setFocus();
-                QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
-            },
+                           "4 0.894 -60.6 3.122 123.6 0.020 62.4 0.781 -27.6\n"),
             [&](FrequencyChooser *chooser) {
                 QTest::keyClick(chooserList(chooser), Qt::Key_Down);
                 const bool opened = withModalBox<GainNoiseBox>(
@@ -230,17 +218,11 @@ private slots:
     // The band's box opens it for its current row, with that row's noise line.
     void theBandsButtonOpensItForTheCurrentRow()
     {
-        QApplication::clipboard()->setText(
+        pasteWithChooser(
             QStringLiteral("# GHz S MA R 50\n"
                            "2 0.894 -60.6 3.122 123.6 0.020 62.4 0.781 -27.6\n"
                            "4 0.894 -60.6 3.122 123.6 0.020 62.4 0.781 -27.6\n"
-                           "4 1.6 0.62 100 0.4\n"));
-        withChooser(
-            [&] {
-                QLineEdit *text1 = child<QLineEdit>("Text1");
-                text1->setFocus();
-                QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
-            },
+                           "4 1.6 0.62 100 0.4\n"),
             [&](FrequencyChooser *chooser) {
                 const bool band = withModalBox<BandBox>(
                     [&] { chooser->findChild<QPushButton *>("wholeBand")->click(); },

@@ -46,30 +46,6 @@ class Form1MatchingScreenTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    bool withBoxAt2GHz(const std::function<void(MatchingBox *)> &use)
-    {
-        {
-            MessageBoxCatcher catcher;
-            click("Command1");
-            if (catcher.texts() != QStringList{positive})
-                return false;
-        }
-        activate();
-        return withModalBox<MatchingBox>(
-            [&] {
-                QWidget *focused = QApplication::focusWidget();
-                QTest::keySequence(focused ? focused : m_form.get(),
-                                   matchinglayout::windowOpenKeys());
-            },
-            [&](MatchingBox *box) {
-                box->findChild<QLineEdit *>("frequency")->setText(QStringLiteral("2"));
-                box->findChild<QPushButton *>("update")->click();
-                QApplication::processEvents();
-                use(box);
-                QTest::keyClick(box, Qt::Key_Escape);
-            });
-    }
-
     // At the box's present width: nothing across to scroll, the panels at least their least
     // sizes, no two controls over each other, no label shorter than its text.
     static void checkPage(MatchingBox *box)
@@ -143,7 +119,8 @@ private slots:
 
     void theBoxOpensInsideTheScreen()
     {
-        QVERIFY(withBoxAt2GHz([](MatchingBox *box) {
+        calculate();
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             const QRect available = box->screen()->availableGeometry();
             QVERIFY2(available.width() <= 1024 && available.height() <= 600,
                      "the screen is not a small one");
@@ -161,7 +138,8 @@ private slots:
     // From the least width to a wide screen's, the panels change places and stay whole.
     void everyWidthKeepsThePageWhole()
     {
-        QVERIFY(withBoxAt2GHz([](MatchingBox *box) {
+        calculate();
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             const int least = box->minimumWidth();
             for (const int width : {least, least + 40, 800, 960, 1024, 1200, 1280, 1600}) {
                 box->resize(std::max(width, least), box->height());

@@ -6,6 +6,7 @@
 #include "MatchingBox.h"
 #include "MatchingLayout.h"
 #include "MessageBoxCatcher.h"
+#include "TypeInto.h"
 #include "WindowTests.h"
 #include "WithModalBox.h"
 
@@ -27,13 +28,6 @@ using namespace form1controls;
 
 namespace {
 
-// Runs action, which must open the box, and hands it to use once it is shown; use must close it.
-bool withMatchingBox(const std::function<void()> &action,
-                     const std::function<void(MatchingBox *)> &use)
-{
-    return withModalBox<MatchingBox>(action, use);
-}
-
 QStringList listTexts(MatchingBox *box, const char *name)
 {
     QStringList texts;
@@ -43,27 +37,12 @@ QStringList listTexts(MatchingBox *box, const char *name)
     return texts;
 }
 
-void setField(MatchingBox *box, const char *name, const QString &text)
-{
-    auto *field = box->findChild<QLineEdit *>(QLatin1String(name));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 } // namespace
 
 class Form1MatchingTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    void calculate()
-    {
-        MessageBoxCatcher catcher;
-        click("Command1");
-        QCOMPARE(catcher.texts(), QStringList{positive});
-        activate();
-    }
     // The box's key where the focus is, as a user presses it.
     void pressOpenKey(const QKeySequence &keys = matchinglayout::openKeys())
     {
@@ -77,7 +56,7 @@ private slots:
     void theKeyOpensItAfterCalcolaAndEscapeClosesIt()
     {
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
                 QCOMPARE(box->windowTitle(), matchinglayout::title());
@@ -99,9 +78,9 @@ private slots:
         QCOMPARE(matchinglayout::windowOpenKeys(), QKeySequence(Qt::CTRL | Qt::Key_R));
         QCOMPARE(matchinglayout::openKeys(), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_R));
         child<QLineEdit>("Text5")->setFocus();
-        const bool opened =
-            withMatchingBox([&] { pressOpenKey(matchinglayout::windowOpenKeys()); },
-                            [](MatchingBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+        const bool opened = withModalBox<MatchingBox>(
+            [&] { pressOpenKey(matchinglayout::windowOpenKeys()); },
+            [](MatchingBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
         QVERIFY(opened);
     }
 
@@ -110,7 +89,7 @@ private slots:
     void theUnitSelectorIsNamedByItsLabel()
     {
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
                 auto *unit = box->findChild<QComboBox *>("frequencyUnit");
@@ -130,7 +109,7 @@ private slots:
     void theResultsMenuOpensIt()
     {
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] {
                 withContextMenu(child<QLineEdit>("Label39"), [](QMenu *menu) {
                     QAction *entry = menuAction(menu, "matching-network");
@@ -226,10 +205,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [&](MatchingBox *box) {
-                setField(box, "frequency", QStringLiteral("2"));
+                typeInto(box, "frequency", QStringLiteral("2"));
                 QTest::keyClick(box->findChild<QLineEdit *>("frequency"), Qt::Key_Return);
                 const QStringList inputs = listTexts(box, "inputDesigns");
                 const QStringList outputs = listTexts(box, "outputDesigns");
@@ -256,10 +235,10 @@ private slots:
     {
         calculate();
         QApplication::clipboard()->clear();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
-                setField(box, "frequency", QStringLiteral("2"));
+                typeInto(box, "frequency", QStringLiteral("2"));
                 box->findChild<QPushButton *>("update")->click();
                 box->findChild<QPushButton *>("copy")->click();
                 const QString copied = QApplication::clipboard()->text();
@@ -278,13 +257,10 @@ private slots:
 
     void aTouchstonePointGivesItsFrequencyAndReference()
     {
-        QApplication::clipboard()->setText(
-            QStringLiteral("# MHz S MA R 75\n915 0.5 -60 3.1 100 0.05 70 0.45 -40\n"));
-        QLineEdit *text1 = child<QLineEdit>("Text1");
-        text1->setFocus();
-        QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+        paste(QStringLiteral("Text1"),
+              QStringLiteral("# MHz S MA R 75\n915 0.5 -60 3.1 100 0.05 70 0.45 -40\n"));
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
                 QCOMPARE(box->findChild<QLineEdit *>("frequency")->text(), QStringLiteral("915"));
@@ -315,7 +291,7 @@ private slots:
             QTest::keyClick(text1, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(text1->toolTip().contains(QStringLiteral("901 MHz")));
         calculate();
-        const bool opened = withMatchingBox(
+        const bool opened = withModalBox<MatchingBox>(
             [&] { pressOpenKey(); },
             [](MatchingBox *box) {
                 QCOMPARE(box->findChild<QLineEdit *>("frequency")->text(), QStringLiteral("901"));

@@ -82,48 +82,39 @@ private slots:
         bool opened = false, chooserNoise = false;
         QStringList shownMinimum, lines, descriptions, headers, bandCells;
         QString copiedHeader;
-        withChooser(
-            [&] {
-                QApplication::clipboard()->setText(text);
-                auto *edit = child<QLineEdit>(QStringLiteral("Text1"));
-                edit->setFocus();
-                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            },
-            [&](FrequencyChooser *chooser) {
-                const auto *model =
-                    dynamic_cast<const ChooserRowModel *>(chooserList(chooser)->model());
-                chooserNoise = model && model->hasNoiseColumns();
-                for (int r = 0; model && r < model->rowCount(); ++r) {
-                    const QModelIndex row = model->index(r, 0);
-                    const QVariant shown = row.data(ChooserRowModel::columnRole + 4);
-                    shownMinimum << (shown.isValid() ? shown.toString() : QStringLiteral("none"));
-                    lines << row.data().toString();
-                    descriptions << row.data(Qt::AccessibleDescriptionRole).toString();
-                }
-                opened = withModalBox<BandBox>(
-                    [&] {
-                        QTest::mouseClick(chooser->findChild<QPushButton *>("wholeBand"),
-                                          Qt::LeftButton);
-                    },
-                    [&](BandBox *box) {
-                        const auto *table =
-                            box->findChild<QTableView *>(QStringLiteral("bandTable"));
-                        const QAbstractItemModel *shown = table ? table->model() : nullptr;
-                        for (int c = 0; shown && c < shown->columnCount(); ++c)
-                            headers << shown->headerData(c, Qt::Horizontal).toString();
-                        for (int r = 0; shown && r < shown->rowCount(); ++r) {
-                            for (int c = 8; c < shown->columnCount(); ++c)
-                                bandCells << shown->index(r, c).data().toString();
-                        }
-                        QApplication::clipboard()->clear();
-                        QTest::mouseClick(box->findChild<QPushButton *>("copyTable"),
-                                          Qt::LeftButton);
-                        copiedHeader =
-                            QApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
-                        box->reject();
-                    });
-                chooser->reject();
-            });
+        pasteWithChooser(text, [&](FrequencyChooser *chooser) {
+            const auto *model =
+                dynamic_cast<const ChooserRowModel *>(chooserList(chooser)->model());
+            chooserNoise = model && model->hasNoiseColumns();
+            for (int r = 0; model && r < model->rowCount(); ++r) {
+                const QModelIndex row = model->index(r, 0);
+                const QVariant shown = row.data(ChooserRowModel::columnRole + 4);
+                shownMinimum << (shown.isValid() ? shown.toString() : QStringLiteral("none"));
+                lines << row.data().toString();
+                descriptions << row.data(Qt::AccessibleDescriptionRole).toString();
+            }
+            opened = withModalBox<BandBox>(
+                [&] {
+                    QTest::mouseClick(chooser->findChild<QPushButton *>("wholeBand"),
+                                      Qt::LeftButton);
+                },
+                [&](BandBox *box) {
+                    const auto *table = box->findChild<QTableView *>(QStringLiteral("bandTable"));
+                    const QAbstractItemModel *shown = table ? table->model() : nullptr;
+                    for (int c = 0; shown && c < shown->columnCount(); ++c)
+                        headers << shown->headerData(c, Qt::Horizontal).toString();
+                    for (int r = 0; shown && r < shown->rowCount(); ++r) {
+                        for (int c = 8; c < shown->columnCount(); ++c)
+                            bandCells << shown->index(r, c).data().toString();
+                    }
+                    QApplication::clipboard()->clear();
+                    QTest::mouseClick(box->findChild<QPushButton *>("copyTable"), Qt::LeftButton);
+                    copiedHeader =
+                        QApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
+                    box->reject();
+                });
+            chooser->reject();
+        });
         QVERIFY(opened);
         QCOMPARE(chooserNoise, noise);
         QCOMPARE(shownMinimum.size(), qsizetype(reading.points.size()));

@@ -45,27 +45,6 @@ class Form1PasteTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    QStringList toolTips(const QStringList &names = inputNames) const
-    {
-        QStringList tips;
-        for (const QString &name : names)
-            tips << child<QLineEdit>(name)->toolTip();
-        return tips;
-    }
-    // Ctrl+V in the named field with text on the clipboard.
-    void paste(const QString &field, const QString &text)
-    {
-        QApplication::clipboard()->setText(text);
-        auto *edit = child<QLineEdit>(field);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    }
-    // Pastes text into Text1 and hands the frequency chooser that opens to use, which must
-    // close it.
-    void pasteWithChooser(const QString &text, const std::function<void(FrequencyChooser *)> &use)
-    {
-        withChooser([&] { paste(QStringLiteral("Text1"), text); }, use);
-    }
     // A double-click as a mouse gives it: press, release, then a press that is a double-click,
     // and its release. (QTest::mouseDClick leaves the first release out.)
     static void doubleClick(QWidget *widget, const QPoint &at)

@@ -26,15 +26,6 @@ class Form1PlainTextTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    // Ctrl+V in the named field with text on the clipboard.
-    void paste(const QString &field, const QString &text)
-    {
-        QApplication::clipboard()->setText(text);
-        auto *edit = child<QLineEdit>(field);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    }
-
     // A tooltip as it is shown when the mouse rests on a control: what a user reads in it, the
     // text it was given, and its size.
     struct ToolTip {

@@ -15,6 +15,7 @@
 #include "ResponseInput.h"
 #include "ResponsePlotView.h"
 #include "ResponseSvg.h"
+#include "TypeInto.h"
 #include "WindowTests.h"
 #include "WithModalBox.h"
 
@@ -34,21 +35,6 @@
 using namespace form1controls;
 
 namespace {
-
-bool withMatchingBox(const std::function<void()> &action,
-                     const std::function<void(MatchingBox *)> &use)
-{
-    return withModalBox<MatchingBox>(action, use);
-}
-
-void setField(MatchingBox *box, const char *name, const QString &text)
-{
-    auto *field = box->findChild<QLineEdit *>(QLatin1String(name));
-    field->setFocus();
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-}
 
 QString labelText(MatchingBox *box, const char *name)
 {
@@ -72,28 +58,6 @@ class Form1ResponseTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    void calculate()
-    {
-        MessageBoxCatcher catcher;
-        click("Command1");
-        QCOMPARE(catcher.texts(), QStringList{positive});
-        activate();
-    }
-    bool openAtTwoGigahertz(const std::function<void(MatchingBox *)> &use)
-    {
-        return withMatchingBox(
-            [this] {
-                QWidget *focused = QApplication::focusWidget();
-                QTest::keyClick(focused ? focused : m_form.get(), Qt::Key_R, Qt::ControlModifier);
-            },
-            [&](MatchingBox *box) {
-                setField(box, "frequency", QStringLiteral("2"));
-                box->findChild<QPushButton *>("update")->click();
-                use(box);
-                QTest::keyClick(box, Qt::Key_Escape);
-            });
-    }
-
 private slots:
     void init() { Form1Fixture::init(); }
 
@@ -102,7 +66,7 @@ private slots:
     void everyAltKeyOfTheBoxIsItsOwn()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             QMap<QKeySequence, QString> owners;
             QStringList texts;
             for (const QLabel *label : box->findChildren<QLabel *>())
@@ -125,7 +89,7 @@ private slots:
     void aChangeOfDesignRedrawsTheResponseAtOnce()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             auto *plot = box->findChild<ResponsePlotView *>("responsePlot");
             QVERIFY(box->response().has_value());
             const QString figures = labelText(box, "responseFigures");
@@ -154,7 +118,7 @@ private slots:
     void theSeriesShowsStandardValuesAndMovesTheMismatch()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             const QString ideal = labelText(box, "inputResponse");
             QVERIFY2(ideal.startsWith(QString::fromUtf8("con i componenti scelti Ze = ")),
                      qPrintable(ideal));
@@ -171,7 +135,7 @@ private slots:
             // A finite Q, read on Aggiorna.
             box->findChild<QComboBox *>("partSeries")->setCurrentIndex(0);
             QVERIFY(box->response()->response.sides[0].mismatch < 1e-8);
-            setField(box, "inductorQ", QStringLiteral("30"));
+            typeInto(box, "inductorQ", QStringLiteral("30"));
             box->findChild<QPushButton *>("update")->click();
             QVERIFY(box->response()->response.sides[0].mismatch > 1e-3);
         }));
@@ -202,10 +166,10 @@ private slots:
                 .message;
         QVERIFY(!message.empty());
         calculate();
-        QVERIFY(openAtTwoGigahertz([&](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([&](MatchingBox *box) {
             const QString copied = box->text();
             const QString figures = labelText(box, "responseFigures");
-            setField(box, qPrintable(field), text);
+            typeInto(box, qPrintable(field), text);
             MessageBoxCatcher catcher;
             box->findChild<QPushButton *>("update")->click();
             QCOMPARE(catcher.texts(), QStringList{QString::fromStdU16String(message)});
@@ -218,10 +182,10 @@ private slots:
     void aSubstrateGivesTheStubsLinesAndIsKept()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
-            setField(box, "permittivity", QStringLiteral("3.66"));
-            setField(box, "substrateHeight", QStringLiteral("0.508"));
-            setField(box, "copperThickness", QStringLiteral("0.035"));
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
+            typeInto(box, "permittivity", QStringLiteral("3.66"));
+            typeInto(box, "substrateHeight", QStringLiteral("0.508"));
+            typeInto(box, "copperThickness", QStringLiteral("0.035"));
             box->findChild<QPushButton *>("update")->click();
             auto *list = box->findChild<QListWidget *>("inputDesigns");
             QVERIFY(!labelText(box, "inputResponse").contains(QStringLiteral("microstriscia")));
@@ -231,13 +195,13 @@ private slots:
                 qPrintable(labelText(box, "inputResponse")));
         }));
         activate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
             QCOMPARE(box->findChild<QLineEdit *>("permittivity")->text(), QStringLiteral("3.66"));
             QCOMPARE(box->findChild<QLineEdit *>("copperThickness")->text(),
                      QStringLiteral("0.035"));
             // Emptied, the lines go.
             for (const char *name : {"permittivity", "substrateHeight", "copperThickness"})
-                setField(box, name, QString());
+                typeInto(box, name, QString());
             box->findChild<QPushButton *>("update")->click();
         }));
     }
@@ -245,8 +209,8 @@ private slots:
     void r2DesignsTheOutputFromItsOwnReference()
     {
         calculate();
-        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
-            setField(box, "reference2", QStringLiteral("75"));
+        QVERIFY(withNetworksBoxAt2GHz([](MatchingBox *box) {
+            typeInto(box, "reference2", QStringLiteral("75"));
             box->findChild<QPushButton *>("update")->click();
             QVERIFY2(box->text().startsWith(QString::fromUtf8(
                          "Rete di adattamento, f = 2.000 GHz, R1 = 50.00 Ω, R2 = 75.00 Ω\n")),
@@ -278,7 +242,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         calculate();
-        QVERIFY(withMatchingBox(
+        QVERIFY(withModalBox<MatchingBox>(
             [this] { QTest::keyClick(m_form.get(), Qt::Key_R, Qt::ControlModifier); },
             [](MatchingBox *box) {
                 QCOMPARE(box->findChild<QLineEdit *>("reference")->text(), QStringLiteral("50"));
@@ -307,15 +271,15 @@ private slots:
             out[i] = leggivalore(child<QWidget>(resultNames[int(i)])->toolTip().toStdU16String());
         pair.zi1 = {out[0], out[1]};
         pair.zi2 = {out[2], out[3]};
-        QVERIFY(openAtTwoGigahertz([&](MatchingBox *box) {
+        QVERIFY(withNetworksBoxAt2GHz([&](MatchingBox *box) {
             analysis::MatchingBoxFields fields{u"2", 3, u"50", {}};
             fields.response = {u"75", {u"40", u"150"}, {u"3.66", u"0.508", u"0.035"}};
-            setField(box, "reference2", QStringLiteral("75"));
-            setField(box, "inductorQ", QStringLiteral("40"));
-            setField(box, "capacitorQ", QStringLiteral("150"));
-            setField(box, "permittivity", QStringLiteral("3.66"));
-            setField(box, "substrateHeight", QStringLiteral("0.508"));
-            setField(box, "copperThickness", QStringLiteral("0.035"));
+            typeInto(box, "reference2", QStringLiteral("75"));
+            typeInto(box, "inductorQ", QStringLiteral("40"));
+            typeInto(box, "capacitorQ", QStringLiteral("150"));
+            typeInto(box, "permittivity", QStringLiteral("3.66"));
+            typeInto(box, "substrateHeight", QStringLiteral("0.508"));
+            typeInto(box, "copperThickness", QStringLiteral("0.035"));
             box->findChild<QPushButton *>("update")->click();
             box->findChild<QComboBox *>("partSeries")->setCurrentIndex(2);
             const analysis::MatchingBoxView view = analysis::matchingBoxView(pair, fields, false);

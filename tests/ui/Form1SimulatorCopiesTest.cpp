@@ -13,6 +13,7 @@
 #include "MessageBoxCatcher.h"
 #include "SimulatorCopies.h"
 #include "Touchstone.h"
+#include "TypeInto.h"
 #include "ValoriIniziali.h"
 #include "WindowTests.h"
 #include "WithModalBox.h"
@@ -297,21 +298,12 @@ bool isE24(double x)
     return false;
 }
 
-void setField(QDialog *box, const char *name, const QString &text)
-{
-    auto *field = box->findChild<QLineEdit *>(QLatin1String(name));
-    field->setFocus();
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-}
-
 // E24 with lossy parts, read on "Aggiorna".
 void chooseLossyE24(MatchingBox *box, const char *inductorQ, const char *capacitorQ)
 {
     box->findChild<QComboBox *>("partSeries")->setCurrentIndex(2);
-    setField(box, "inductorQ", QLatin1String(inductorQ));
-    setField(box, "capacitorQ", QLatin1String(capacitorQ));
+    typeInto(box, "inductorQ", QLatin1String(inductorQ));
+    typeInto(box, "capacitorQ", QLatin1String(capacitorQ));
     box->findChild<QPushButton *>("update")->click();
 }
 
@@ -334,32 +326,14 @@ class Form1SimulatorCopiesTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    void calculate()
-    {
-        MessageBoxCatcher catcher;
-        click("Command1");
-        QCOMPARE(catcher.texts(), QStringList{positive});
-        activate();
-    }
-
+    // The box at 2 GHz, its copies offered only once it has a frequency.
     bool withBoxAt2GHz(const std::function<void(MatchingBox *)> &use)
     {
         calculate();
-        return withModalBox<MatchingBox>(
-            [&] {
-                QWidget *focused = QApplication::focusWidget();
-                QTest::keySequence(focused ? focused : m_form.get(),
-                                   matchinglayout::windowOpenKeys());
-            },
-            [&](MatchingBox *box) {
-                auto *frequency = box->findChild<QLineEdit *>("frequency");
-                QVERIFY(!box->findChild<QPushButton *>("copyTouchstone")->isEnabled());
-                QVERIFY(!box->findChild<QPushButton *>("copyNetlist")->isEnabled());
-                frequency->setText(QStringLiteral("2"));
-                box->findChild<QPushButton *>("update")->click();
-                use(box);
-                QTest::keyClick(box, Qt::Key_Escape);
-            });
+        return withNetworksBoxAt2GHz(use, [](MatchingBox *box) {
+            QVERIFY(!box->findChild<QPushButton *>("copyTouchstone")->isEnabled());
+            QVERIFY(!box->findChild<QPushButton *>("copyNetlist")->isEnabled());
+        });
     }
 
     // The box of a pasted file's point, the chooser's first row moved down by downs.
@@ -429,8 +403,8 @@ private slots:
             }
             QCOMPARE(losses, 4);
             box->findChild<QComboBox *>("partSeries")->setCurrentIndex(0);
-            setField(box, "inductorQ", QString());
-            setField(box, "capacitorQ", QString());
+            typeInto(box, "inductorQ", QString());
+            typeInto(box, "capacitorQ", QString());
             box->findChild<QPushButton *>("update")->click();
             const QString ideal = copiedBy(box, "copyNetlist");
             QVERIFY(elementsOf(ideal, u'R').isEmpty());
@@ -453,8 +427,8 @@ private slots:
                     chooseLossyE24(box, "20", "50");
                 } else {
                     box->findChild<QComboBox *>("partSeries")->setCurrentIndex(0);
-                    setField(box, "inductorQ", QString());
-                    setField(box, "capacitorQ", QString());
+                    typeInto(box, "inductorQ", QString());
+                    typeInto(box, "capacitorQ", QString());
                     box->findChild<QPushButton *>("update")->click();
                 }
                 const auto netlist = subcircuits(copiedBy(box, "copyNetlist"));

@@ -82,13 +82,6 @@ class Form1StabiliseTest : public Form1Fixture {
     Q_OBJECT
 
 private:
-    QStringList toolTips() const
-    {
-        QStringList tips;
-        for (const QString &name : inputNames)
-            tips << child<QLineEdit>(name)->toolTip();
-        return tips;
-    }
     void pressOpenKey()
     {
         QWidget *focused = QApplication::focusWidget();
@@ -121,27 +114,20 @@ private slots:
         const ParametriZ device = reading.points[0].z;
         analysis::StabiliseBoxView shown;
         bool boxOpened = false;
-        withChooser(
-            [&] {
-                QApplication::clipboard()->setText(twoPoints);
-                auto *edit = child<QLineEdit>(QStringLiteral("Text1"));
-                edit->setFocus();
-                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            },
-            [&](FrequencyChooser *chooser) {
-                auto *button = chooser->findChild<QPushButton *>("stabilise");
-                QVERIFY(button);
-                QVERIFY2(button->isEnabled(), "offered on the row with μ < 1");
-                QTest::keyClick(chooserList(chooser), Qt::Key_Down);
-                QVERIFY2(!button->isEnabled(), "not offered on an unconditionally stable row");
-                QTest::keyClick(chooserList(chooser), Qt::Key_Up);
-                QVERIFY(button->isEnabled());
-                boxOpened = withModalBox<StabiliseBox>([&] { clickIn(chooser, "stabilise"); },
-                                                       [&](StabiliseBox *box) {
-                                                           shown = box->view();
-                                                           clickIn(box, "insert");
-                                                       });
-            });
+        pasteWithChooser(twoPoints, [&](FrequencyChooser *chooser) {
+            auto *button = chooser->findChild<QPushButton *>("stabilise");
+            QVERIFY(button);
+            QVERIFY2(button->isEnabled(), "offered on the row with μ < 1");
+            QTest::keyClick(chooserList(chooser), Qt::Key_Down);
+            QVERIFY2(!button->isEnabled(), "not offered on an unconditionally stable row");
+            QTest::keyClick(chooserList(chooser), Qt::Key_Up);
+            QVERIFY(button->isEnabled());
+            boxOpened = withModalBox<StabiliseBox>([&] { clickIn(chooser, "stabilise"); },
+                                                   [&](StabiliseBox *box) {
+                                                       shown = box->view();
+                                                       clickIn(box, "insert");
+                                                   });
+        });
         QVERIFY(boxOpened);
         QVERIFY(shown.inserted);
         QCOMPARE(shown.chosen, std::size_t(0)); // in series with port 1, its E24 value
@@ -219,34 +205,27 @@ private slots:
             table->setCurrentIndex(table->model()->index(0, 0));
             clickIn(box, "insert");
         });
-        withChooser(
-            [&] {
-                QApplication::clipboard()->setText(twoPoints);
-                auto *edit = child<QLineEdit>(QStringLiteral("Text1"));
-                edit->setFocus();
-                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-            },
-            [&](FrequencyChooser *chooser) {
-                const bool band = withModalBox<BandBox>(
-                    [&] { clickIn(chooser, "wholeBand"); },
-                    [&](BandBox *box) {
-                        deviceSummary = box->findChild<QLabel *>("summary")->text();
-                        auto *table = box->findChild<QTableView *>("bandTable");
-                        auto *row = box->findChild<QPushButton *>("stabiliseRow");
-                        table->setCurrentIndex(table->model()->index(0, 0));
-                        QVERIFY(row->isEnabled());
-                        table->setCurrentIndex(table->model()->index(1, 0));
-                        QVERIFY(!row->isEnabled());
-                        const bool opened =
-                            withModalBox<BandStabiliseBox>([&] { clickIn(box, "stabiliseBand"); },
-                                                           [&](BandStabiliseBox *stabilise) {
-                                                               applied = stabilise->view();
-                                                               clickIn(stabilise, "apply");
-                                                           });
-                        QVERIFY(opened);
-                    });
-                QVERIFY(band);
-            });
+        pasteWithChooser(twoPoints, [&](FrequencyChooser *chooser) {
+            const bool band = withModalBox<BandBox>(
+                [&] { clickIn(chooser, "wholeBand"); },
+                [&](BandBox *box) {
+                    deviceSummary = box->findChild<QLabel *>("summary")->text();
+                    auto *table = box->findChild<QTableView *>("bandTable");
+                    auto *row = box->findChild<QPushButton *>("stabiliseRow");
+                    table->setCurrentIndex(table->model()->index(0, 0));
+                    QVERIFY(row->isEnabled());
+                    table->setCurrentIndex(table->model()->index(1, 0));
+                    QVERIFY(!row->isEnabled());
+                    const bool opened =
+                        withModalBox<BandStabiliseBox>([&] { clickIn(box, "stabiliseBand"); },
+                                                       [&](BandStabiliseBox *stabilise) {
+                                                           applied = stabilise->view();
+                                                           clickIn(stabilise, "apply");
+                                                       });
+                    QVERIFY(opened);
+                });
+            QVERIFY(band);
+        });
         QVERIFY(nestedShown);
         QCOMPARE(applied.range, u"Da 1.9 GHz a 2.0 GHz, 2 frequenze, margine μ = 1.050");
         QCOMPARE(applied.chosen, std::size_t(0));

@@ -7,7 +7,8 @@
 
 // The words of the comparison's protocol (CaseRunner.h), written the one way both its writers
 // use: a text as its UTF-16 code units, four hexadecimal digits each ("-" for the empty text); a
-// double as the sixteen hexadecimal digits of its bits.
+// double as the sixteen hexadecimal digits of its bits; a UTF-8 text (an SVG, a copy) as its
+// bytes, two digits each ("-" for the empty text).
 namespace casewords {
 
 inline std::string hex(std::uint64_t n, int digits)
@@ -33,6 +34,16 @@ inline std::string hex(double x)
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     return hex(bits, 16);
+}
+
+inline std::string bytesHex(const std::string &utf8)
+{
+    if (utf8.empty())
+        return "-";
+    std::string h;
+    for (const char c : utf8)
+        h += hex(static_cast<unsigned char>(c), 2);
+    return h;
 }
 
 } // namespace casewords

@@ -11,17 +11,8 @@
 
 namespace {
 
+using casewords::bytesHex;
 using casewords::hex;
-
-std::string utf8Hex(const std::string &bytes)
-{
-    if (bytes.empty())
-        return "-";
-    std::string h;
-    for (const char c : bytes)
-        h += hex(static_cast<unsigned char>(c), 2);
-    return h;
-}
 
 analysis::GainNoiseSetting settingAt(const touchstone::Reading &reading, std::size_t index)
 {
@@ -41,7 +32,7 @@ std::string pickWords(const analysis::GainNoiseSetting &setting, Complesso gamma
         out.append(" ").append(hex(*line));
     out.append(" ").append(hex(analysis::gainNoiseText(setting, pick)));
     if (withChart)
-        out.append(" svg ").append(utf8Hex(analysis::smithSvg(
+        out.append(" svg ").append(bytesHex(analysis::smithSvg(
             analysis::gainNoiseChart(setting, pick), analysis::gainnoisebox::chartSide)));
     return out;
 }

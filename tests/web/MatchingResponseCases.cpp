@@ -5,17 +5,8 @@
 
 namespace {
 
+using casewords::bytesHex;
 using casewords::hex;
-
-std::string bytes(const std::string &utf8)
-{
-    if (utf8.empty())
-        return "-";
-    std::string h;
-    for (const char c : utf8)
-        h += hex(static_cast<unsigned char>(c), 2);
-    return h;
-}
 
 std::string decimal(long n)
 {
@@ -43,12 +34,13 @@ std::string responseWords(const analysis::MatchingBoxView &box, const ParametriZ
     out.append(" figures ").append(hex(view.shown.figures));
     for (const std::u16string &lines : view.shown.sideLines)
         out.append(" side ").append(hex(lines));
-    out.append(" plot ").append(bytes(view.plot));
+    out.append(" plot ").append(bytesHex(view.plot));
     out.append(" text ").append(hex(view.text));
     out.append(" touchstone ")
-        .append(bytes(analysis::simulatorCopy(box, z, view, analysis::SimulatorCopy::Touchstone)));
+        .append(
+            bytesHex(analysis::simulatorCopy(box, z, view, analysis::SimulatorCopy::Touchstone)));
     out.append(" netlist ")
-        .append(bytes(analysis::simulatorCopy(box, z, view, analysis::SimulatorCopy::Netlist)));
+        .append(bytesHex(analysis::simulatorCopy(box, z, view, analysis::SimulatorCopy::Netlist)));
     return out;
 }
 

@@ -9,17 +9,8 @@
 
 namespace {
 
+using casewords::bytesHex;
 using casewords::hex;
-
-std::string utf8Hex(const std::string &bytes)
-{
-    if (bytes.empty())
-        return "-";
-    std::string h;
-    for (const char c : bytes)
-        h += hex(static_cast<unsigned char>(c), 2);
-    return h;
-}
 
 std::string viewWords(const analysis::StabiliseBoxInput &input)
 {
@@ -44,7 +35,7 @@ std::string viewWords(const analysis::StabiliseBoxInput &input)
         .append(hex(analysis::stabiliserInNetwork(view)));
     out.append(" ").append(hex(view.text));
     out.append(" svg ").append(
-        utf8Hex(analysis::stabilitySvg(view.chart, analysis::stabilisebox::chartSide)));
+        bytesHex(analysis::stabilitySvg(view.chart, analysis::stabilisebox::chartSide)));
     return out;
 }
 
