@@ -102,8 +102,7 @@ void copyText(BandStabiliseView &view)
         view.text += u"\n";
     }
     if (view.chosen)
-        view.text += u"Scelta: " + view.resistor +
-                     (view.standardUsed ? u" (E24)" : u" (valore esatto)") + u"\n";
+        view.text += chosenLine(view.resistor, view.standardUsed) + u"\n";
 }
 
 } // namespace
@@ -112,12 +111,8 @@ BandStabiliseView bandStabiliseView(const std::vector<touchstone::Point> &points
                                     const BandStabiliseInput &input)
 {
     BandStabiliseView view;
-    const MarginInput margin = readStabilityMargin(input.margin);
-    if (!margin.ok) {
-        view.message = margin.message;
+    if (!takeStabilityMargin(input.margin, view.margin, view.message))
         return view;
-    }
-    view.margin = margin.margin;
     double fromHz = NAN, toHz = NAN;
     if (input.first < points.size() && input.last < points.size()) {
         fromHz = std::min(points[input.first].frequencyHz, points[input.last].frequencyHz);
