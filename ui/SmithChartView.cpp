@@ -1,6 +1,6 @@
 #include "SmithChartView.h"
 
-#include "BandLayout.h"
+#include "BandBoxTexts.h"
 #include "SmithChartPainter.h"
 #include "U16Text.h"
 
@@ -10,8 +10,8 @@ SmithChartView::SmithChartView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("smithChart"));
-    setAccessibleName(bandlayout::chartName());
-    setMinimumSize(bandlayout::chartSide, bandlayout::chartSide);
+    setAccessibleName(fromU16View(analysis::bandbox::chartName));
+    setMinimumSize(analysis::bandbox::chartSide, analysis::bandbox::chartSide);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -24,7 +24,7 @@ void SmithChartView::setChart(analysis::SmithChart chart)
 
 QSize SmithChartView::sizeHint() const
 {
-    return {bandlayout::chartSide, bandlayout::chartSide};
+    return {analysis::bandbox::chartSide, analysis::bandbox::chartSide};
 }
 
 QImage SmithChartView::image(int scale) const

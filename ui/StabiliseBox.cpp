@@ -6,8 +6,8 @@
 #include "StabilityChartView.h"
 #include "U16Text.h"
 
-#include <QHBoxLayout>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
