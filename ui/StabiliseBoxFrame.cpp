@@ -4,6 +4,7 @@
 #include "Form1MessageBox.h"
 #include "Form1Style.h"
 #include "PlainText.h"
+#include "Stabilisation.h"
 #include "StabiliseBoxTexts.h"
 #include "U16Text.h"
 
