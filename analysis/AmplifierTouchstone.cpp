@@ -231,4 +231,13 @@ std::string amplifierTouchstone(double f0, const std::array<ResponseSide, 2> &si
     return text;
 }
 
+std::string withHeldDevice(std::string touchstone)
+{
+    // The header is the text's first two lines.
+    const std::size_t first = touchstone.find('\n');
+    const std::size_t end = first == std::string::npos ? first : touchstone.find('\n', first + 1);
+    touchstone.insert(end == std::string::npos ? 0 : end + 1, heldDeviceComment);
+    return touchstone;
+}
+
 } // namespace analysis

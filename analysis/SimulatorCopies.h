@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the "Rete di adattamento" box copies for a circuit simulator: the whole amplifier as a
@@ -53,6 +54,12 @@ std::vector<AmplifierPoint> amplifierPoints(double f0, const std::array<Response
 // Touchstone file's do).
 std::string amplifierTouchstone(double f0, const std::array<ResponseSide, 2> &sides,
                                 const std::vector<DevicePoint> &device, const PartChoice &parts);
+
+// The Touchstone text with, after its header, the comment that its two-port is held at f0's
+// values across the band (heldDevice): typed z-parameters, or a file of only one point.
+inline constexpr std::string_view heldDeviceComment =
+    "! z-parametri di una sola frequenza: il due porte resta ai valori di f0 in tutta la banda\n";
+std::string withHeldDevice(std::string touchstone);
 
 // The two sides of the box.
 enum class NetworkSide { Input, Output };

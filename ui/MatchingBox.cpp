@@ -12,7 +12,9 @@
 #include "ResponsePlotView.h"
 #include "SimulatorCopies.h"
 #include "SmithChartView.h"
+#include "TwipsUnits.h"
 #include "U16Text.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,15 +27,18 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr analysis::Ink sideInks[2] = {analysis::Ink::Source, analysis::Ink::Load};
-// The points of a band held at typed z-parameters: odd, so that f0 is one of them.
-constexpr std::size_t heldBandPoints = 2001;
 
 // The substrate's fields as last read in any box, while the program runs: never stored.
 std::array<QString, 3> &keptSubstrate()
@@ -67,19 +72,7 @@ MatchingBox::MatchingBox(const ParametriZ &z, const Complesso &zi1, const Comple
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fields());
-    layout->addWidget(responseFields());
-    m_stability = plainLabel(this, "stability");
-    m_note = plainLabel(this, "note");
-    layout->addWidget(m_stability);
-    layout->addWidget(m_note);
-    auto *sides = new QHBoxLayout;
-    sides->addWidget(side(0));
-    sides->addWidget(side(1));
-    for (int i = 0; i < 2; ++i)
-        addSideLines(i, sides->itemAt(i)->widget());
-    sides->addWidget(responseColumn(), 1);
-    layout->addLayout(sides, 1);
+    layout->addWidget(page(), 1);
     layout->addWidget(buttons());
 
     if (frequency) {
@@ -94,9 +87,156 @@ MatchingBox::MatchingBox(const ParametriZ &z, const Complesso &zi1, const Comple
     if (frequency)
         recompute();
     else
-        showReport(reportAt(reference, 1.0), reference);
+        showReport(reportAt(reference, std::nullopt), reference);
+    fitToScreen();
     m_frequency->setFocus();
     m_frequency->selectAll();
+}
+
+// Everything but the buttons, on a page that scrolls where the box is smaller than it.
+QWidget *MatchingBox::page()
+{
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("matchingScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *page = new QWidget(area);
+    page->setObjectName(QStringLiteral("matchingPage"));
+    m_pageLayout = new QVBoxLayout(page);
+    m_pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_pageLayout->addWidget(fields());
+    m_pageLayout->addWidget(responseFields());
+    m_stability = plainLabel(page, "stability");
+    m_note = plainLabel(page, "note");
+    m_pageLayout->addWidget(m_stability);
+    m_pageLayout->addWidget(m_note);
+    m_panels = new QGridLayout;
+    for (int i = 0; i < 2; ++i) {
+        m_panelWidgets[std::size_t(i)] = side(i);
+        addSideLines(i, m_panelWidgets[std::size_t(i)]);
+    }
+    m_panelWidgets[2] = responseColumn();
+    m_pageLayout->addLayout(m_panels, 1);
+    area->setWidget(page);
+    m_scroll = area;
+    return area;
+}
+
+// The panels' places: the two sides and the plot in a row, under one row of the parts' and the
+// substrate's fields; else the fields in two rows, the lists at their least height, and the sides
+// in a row with the plot under them, or all three in a column.
+void MatchingBox::arrange(Arrangement arrangement)
+{
+    if (arrangement == m_arrangement)
+        return;
+    m_arrangement = arrangement;
+    for (QWidget *panel : m_panelWidgets)
+        m_panels->removeWidget(panel);
+    for (int i = 0; i < 3; ++i) {
+        m_panels->setColumnStretch(i, 0);
+        m_panels->setRowStretch(i, 0);
+    }
+    switch (arrangement) {
+    case Arrangement::Row:
+        for (int i = 0; i < 3; ++i)
+            m_panels->addWidget(m_panelWidgets[std::size_t(i)], 0, i);
+        m_panels->setColumnStretch(2, 1);
+        m_panels->setRowStretch(0, 1);
+        break;
+    case Arrangement::PlotUnder:
+        m_panels->addWidget(m_panelWidgets[0], 0, 0);
+        m_panels->addWidget(m_panelWidgets[1], 0, 1);
+        m_panels->addWidget(m_panelWidgets[2], 1, 0, 1, 2);
+        m_panels->setColumnStretch(0, 1);
+        m_panels->setColumnStretch(1, 1);
+        m_panels->setRowStretch(1, 1);
+        break;
+    case Arrangement::Column:
+        for (int i = 0; i < 3; ++i)
+            m_panels->addWidget(m_panelWidgets[std::size_t(i)], i, 0);
+        m_panels->setColumnStretch(0, 1);
+        m_panels->setRowStretch(2, 1);
+        break;
+    }
+    m_responseRows->setDirection(arrangement == Arrangement::Row ? QBoxLayout::LeftToRight
+                                                                 : QBoxLayout::TopToBottom);
+    // On a page that scrolls the lists keep to their rows, where a row of panels shares the height.
+    for (QListWidget *list : m_lists)
+        list->setMaximumHeight(arrangement == Arrangement::Row ? QWIDGETSIZE_MAX
+                                                               : list->minimumHeight());
+}
+
+// The least width of the page in each arrangement, in pixels, measured once the box is built;
+// the widest arrangement whose page fits beside a vertical scroll bar is the one shown.
+void MatchingBox::measureArrangements()
+{
+    for (const Arrangement a : {Arrangement::Column, Arrangement::PlotUnder, Arrangement::Row}) {
+        arrange(a);
+        m_pageLayout->activate();
+        m_pageWidths[std::size_t(a)] = m_pageLayout->totalMinimumSize().width();
+    }
+}
+
+int MatchingBox::pageRoom(int boxWidth) const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return boxWidth - margins.left() - margins.right() -
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+MatchingBox::Arrangement MatchingBox::fittingArrangement(int boxWidth) const
+{
+    Arrangement fitting = Arrangement::Column;
+    for (const Arrangement a : {Arrangement::PlotUnder, Arrangement::Row})
+        if (m_pageWidths[std::size_t(a)] <= pageRoom(boxWidth))
+            fitting = a;
+    return fitting;
+}
+
+void MatchingBox::resizeEvent(QResizeEvent *event)
+{
+    arrange(fittingArrangement(event->size().width()));
+    QDialog::resizeEvent(event);
+}
+
+// As wide as a desktop makes a box, at most two thirds of the screen's free area, where the
+// panels fit in a row in it, else the whole free area less a window frame (not known before the
+// box is shown: taken as the window's is), and never narrower than the page in a column beside a
+// scroll bar; as tall as the page at that width, within the free area.
+void MatchingBox::fitToScreen()
+{
+    measureArrangements();
+    const QMargins margins = layout()->contentsMargins();
+    const int beside =
+        margins.left() + margins.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setMinimumWidth(m_pageWidths[std::size_t(Arrangement::Column)] + beside);
+    const int border = twipsToPixels(form1layout::frameBorder);
+    const QSize available = screen()->availableGeometry().size();
+    const QMargins frame(border, twipsToPixels(form1layout::titleBar) + border, border, border);
+    const QSize room = available.shrunkBy(frame);
+    QWidget *page = m_scroll->widget();
+    const bool large =
+        m_pageWidths[std::size_t(Arrangement::Row)] + beside <= available.width() * 2 / 3;
+    const int width = std::max(
+        minimumWidth(),
+        large ? std::max(m_pageWidths[std::size_t(Arrangement::Row)] + beside,
+                         std::min(page->sizeHint().width() + beside, available.width() * 2 / 3))
+              : room.width());
+    arrange(fittingArrangement(width));
+    m_pageLayout->activate();
+    const int pageHeight = page->hasHeightForWidth() ? page->heightForWidth(pageRoom(width))
+                                                     : page->sizeHint().height();
+    const int buttonsHeight = layout()->itemAt(1)->sizeHint().height() + layout()->spacing();
+    const int height = std::min(pageHeight + buttonsHeight + margins.top() + margins.bottom(),
+                                std::max(room.height(), minimumSizeHint().height()));
+    resize(width, height);
+    // Centred over the window it came from, as a desktop puts a box, moved inside the free area.
+    const QSize outer = size().grownBy(frame);
+    const QRect over =
+        parentWidget() ? parentWidget()->window()->frameGeometry() : screen()->availableGeometry();
+    move(placeWindow(screen()->availableGeometry(), outer,
+                     over.center() - QPoint(outer.width() / 2, outer.height() / 2)));
 }
 
 MatchingBox::MatchingBox(const ParametriZ &z, const analysis::MatchingTargets &targets,
@@ -109,13 +249,14 @@ MatchingBox::MatchingBox(const ParametriZ &z, const analysis::MatchingTargets &t
     if (frequency)
         recompute();
     else
-        showReport(reportAt(reference, 1.0), reference);
+        showReport(reportAt(reference, std::nullopt), reference);
 }
 
-analysis::MatchingReport MatchingBox::reportAt(double reference, double frequency) const
+analysis::MatchingReport MatchingBox::reportAt(double reference,
+                                               std::optional<double> frequency) const
 {
-    return m_targets ? analysis::matchingReport(m_z, *m_targets, reference, frequency)
-                     : analysis::matchingReport(m_z, m_zi1, m_zi2, reference, frequency);
+    return analysis::matchingBoxReport({m_z, m_zi1, m_zi2, m_targets}, {reference, reference},
+                                       frequency);
 }
 
 QWidget *MatchingBox::fields()
@@ -179,7 +320,13 @@ QWidget *MatchingBox::side(int index)
     connect(list, &QListWidget::currentRowChanged, this, [this, index] { showChart(index); });
     layout->addWidget(m_headings[index]);
     layout->addWidget(list);
-    layout->addWidget(chart, 1, Qt::AlignHCenter);
+    // Square at its own width, centred between two stretches: as the only item of its column's
+    // row it would be asked its height for the column's width.
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(chart);
+    centred->addStretch(1);
+    layout->addLayout(centred, 1);
     return column;
 }
 
@@ -227,14 +374,12 @@ void MatchingBox::recompute()
         return;
     }
     double reference2 = input.reference;
-    if (!m_targets && !readResponseFields(input.reference, reference2))
+    if (!readResponseFields(input.reference, reference2))
         return;
     m_shownReferences = {input.reference, reference2};
     m_shownFrequency = input.frequency;
-    // Targets picked in "Guadagno e rumore" are designed on the one R.
-    showReport(m_targets ? reportAt(input.reference, input.frequency)
-                         : analysis::matchingReportOnPorts(m_z, m_zi1, m_zi2, m_shownReferences,
-                                                           input.frequency),
+    showReport(analysis::matchingBoxReport({m_z, m_zi1, m_zi2, m_targets}, m_shownReferences,
+                                           input.frequency),
                input.reference);
 }
 
@@ -270,12 +415,8 @@ void MatchingBox::showReport(const analysis::MatchingReport &report, double refe
                 break;
             }
         }
-        if (!withDesigns)
-            m_report.sides[i].lines.clear();
         showChart(i);
     }
-    if (!withDesigns)
-        m_report.text.clear();
     showResponse();
 }
 
@@ -297,38 +438,31 @@ void MatchingBox::showChart(int index)
 
 std::optional<std::array<analysis::ResponseSide, 2>> MatchingBox::chosenSides() const
 {
-    std::array<analysis::ResponseSide, 2> sides;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const analysis::MatchingSide &side = m_report.sides[i];
-        const int row = m_lists[i]->currentRow();
-        if (row < 0 || std::size_t(row) >= side.lines.size() || side.lines[row].design < 0)
-            return std::nullopt;
-        const analysis::MatchingLine &line = side.lines[std::size_t(row)];
-        sides[i] = {side.networks.families[line.family].designs[std::size_t(line.design)],
-                    side.target, m_shownReferences[i]};
-    }
-    return sides;
+    return analysis::chosenSides(m_report, {m_lists[0]->currentRow(), m_lists[1]->currentRow()},
+                                 m_shownReferences);
 }
 
+// The amplifier with the parts as chosen, over the file's band; with typed z-parameters (or a
+// file of one point) the two-port held at f's values from f/2 to 3f/2, which the copy says.
 void MatchingBox::copyTouchstone()
 {
     if (const auto sides = chosenSides())
-        QApplication::clipboard()->setText(QString::fromStdString(analysis::amplifierTouchstone(
-            m_shownFrequency, *sides, analysis::heldDevice(m_z, m_shownFrequency),
-            analysis::PartChoice{})));
+        QApplication::clipboard()->setText(QString::fromStdString(analysis::amplifierCopy(
+            m_z, m_shownFrequency, *sides,
+            analysis::responseDevice(m_z, m_shownFrequency, m_band.get()), m_choice.parts)));
 }
 
 void MatchingBox::copyNetlist()
 {
     if (const auto sides = chosenSides())
         QApplication::clipboard()->setText(QString::fromStdString(
-            analysis::amplifierNetlist(*sides, m_shownFrequency, analysis::PartChoice{})));
+            analysis::amplifierNetlist(*sides, m_shownFrequency, m_choice.parts)));
 }
 
 QString MatchingBox::text() const
 {
     QString text = !m_report.text.empty()
-                       ? fromU16(m_report.text + (m_response ? u"\n" + m_response->text : u""))
+                       ? fromU16(analysis::matchingBoxText(m_report, m_response))
                        : fromU16(analysis::matchingbox::waitingText(m_report.stability));
     if (m_stabiliser && !m_stabiliser->text().isEmpty())
         text.insert(text.indexOf(QLatin1Char('\n')) + 1, m_stabiliser->text() + QLatin1Char('\n'));
@@ -340,8 +474,8 @@ void MatchingBox::setStabiliser(const QString &line)
     if (line.isEmpty())
         return;
     if (!m_stabiliser) {
-        m_stabiliser = plainLabel(this, "stabiliser");
-        static_cast<QVBoxLayout *>(layout())->insertWidget(2, m_stabiliser);
+        m_stabiliser = plainLabel(m_scroll->widget(), "stabiliser");
+        m_pageLayout->insertWidget(2, m_stabiliser);
     }
     m_stabiliser->setText(line);
 }
@@ -352,12 +486,22 @@ void MatchingBox::copy()
 }
 
 // The response's fields, a row under the frequency's: R2, the parts' series and Q, the substrate.
+// The parts' fields and the substrate's are two groups, side by side or one above the other
+// (arrange).
 QWidget *MatchingBox::responseFields()
 {
     namespace words = analysis::matchingbox;
     auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    m_responseRows = new QBoxLayout(QBoxLayout::LeftToRight, row);
+    m_responseRows->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *layout = nullptr;
+    const auto group = [&] {
+        auto *part = new QWidget(row);
+        layout = new QHBoxLayout(part);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_responseRows->addWidget(part, 1);
+    };
+    group();
     const auto field = [&](std::u16string_view label, std::u16string_view name, const char *object,
                            int stretch) {
         auto *edit = new QLineEdit(row);
@@ -387,7 +531,7 @@ QWidget *MatchingBox::responseFields()
     });
     m_quality[0] = field(words::inductorQLabel, words::inductorQName, "inductorQ", 1);
     m_quality[1] = field(words::capacitorQLabel, words::capacitorQName, "capacitorQ", 1);
-    layout->addSpacing(12);
+    group();
     m_substrate[0] = field(words::permittivityLabel, words::permittivityName, "permittivity", 1);
     m_substrate[1] = field(words::heightLabel, words::heightName, "substrateHeight", 1);
     m_substrate[2] = field(words::thicknessLabel, words::thicknessName, "copperThickness", 1);
@@ -426,52 +570,42 @@ void MatchingBox::addSideLines(int index, QWidget *column)
 // nothing read is kept.
 bool MatchingBox::readResponseFields(double r1, double &r2)
 {
-    const auto refuse = [this](QLineEdit *field, const std::u16string &message) {
+    analysis::ResponseFieldTexts texts;
+    texts.reference2 = m_reference2->text().toStdU16String();
+    for (std::size_t i = 0; i < m_quality.size(); ++i)
+        texts.quality[i] = m_quality[i]->text().toStdU16String();
+    for (std::size_t i = 0; i < m_substrate.size(); ++i)
+        texts.substrate[i] = m_substrate[i]->text().toStdU16String();
+    const analysis::ResponseFieldsInput input = analysis::readResponseFields(texts, r1, !m_targets);
+    if (!input.ok) {
+        using analysis::ResponseField;
+        QLineEdit *field = m_reference2;
+        switch (input.faulty) {
+        case ResponseField::InductorQ:
+        case ResponseField::CapacitorQ:
+            field = m_quality[input.faulty == ResponseField::InductorQ ? 0 : 1];
+            break;
+        case ResponseField::Permittivity:
+        case ResponseField::Height:
+        case ResponseField::Thickness:
+            field =
+                m_substrate[std::size_t(input.faulty) - std::size_t(ResponseField::Permittivity)];
+            break;
+        default:
+            break;
+        }
         const std::unique_ptr<QMessageBox> box(makeMessageBox(*this));
-        box->setText(fromU16(message));
+        box->setText(fromU16(input.message));
         box->exec();
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
         return false;
-    };
-    using analysis::ResponseField;
-    r2 = r1;
-    if (!m_reference2->text().isEmpty()) {
-        const analysis::ResponseValue v = analysis::readResponseField(
-            ResponseField::Reference2, m_reference2->text().toStdU16String());
-        if (!v.ok)
-            return refuse(m_reference2, v.message);
-        r2 = v.value;
     }
-    analysis::ResponseChoice choice = m_choice;
-    const ResponseField qualities[2] = {ResponseField::InductorQ, ResponseField::CapacitorQ};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const analysis::ResponseValue v =
-            analysis::readResponseField(qualities[i], m_quality[i]->text().toStdU16String());
-        if (!v.ok)
-            return refuse(m_quality[i], v.message);
-        (i == 0 ? choice.parts.quality.inductor : choice.parts.quality.capacitor) = v.value;
-    }
-    choice.substrate.reset();
-    bool anySubstrate = false;
-    for (QLineEdit *field : m_substrate)
-        anySubstrate = anySubstrate || !field->text().isEmpty();
-    if (anySubstrate) {
-        const ResponseField fields[3] = {ResponseField::Permittivity, ResponseField::Height,
-                                         ResponseField::Thickness};
-        double values[3] = {};
-        for (std::size_t i = 0; i < 3; ++i) {
-            const analysis::ResponseValue v =
-                analysis::readResponseField(fields[i], m_substrate[i]->text().toStdU16String());
-            if (!v.ok)
-                return refuse(m_substrate[i], v.message);
-            values[i] = v.value;
-        }
-        choice.substrate = analysis::Substrate{values[0], values[1], values[2]};
-    }
+    r2 = input.reference2;
     for (std::size_t i = 0; i < m_substrate.size(); ++i)
         keptSubstrate()[i] = m_substrate[i]->text();
-    m_choice = choice;
+    m_choice.parts.quality = input.quality;
+    m_choice.substrate = input.substrate;
     return true;
 }
 
@@ -479,8 +613,9 @@ void MatchingBox::setBand(std::shared_ptr<const std::vector<touchstone::Point>> 
                           std::array<double, 2> references)
 {
     m_band = std::move(band);
-    if (references[1] != references[0])
-        m_reference2->setText(fromU16(testoCompleto(references[1])));
+    const std::u16string reference2 = analysis::reference2Field(references);
+    if (!reference2.empty())
+        m_reference2->setText(fromU16(reference2));
     if (!m_frequency->text().isEmpty())
         recompute();
 }
@@ -489,42 +624,23 @@ void MatchingBox::setBand(std::shared_ptr<const std::vector<touchstone::Point>> 
 // or the pair's z-parameters held across f0/2 to 3 f0/2.
 void MatchingBox::showResponse()
 {
-    m_response.reset();
-    std::array<analysis::ResponseSide, 2> sides;
-    bool complete = !m_report.sides[0].lines.empty() && m_shownFrequency > 0.0;
-    for (std::size_t i = 0; i < 2 && complete; ++i) {
-        const analysis::MatchingSide &side = m_report.sides[i];
-        const int row = m_lists[i]->currentRow();
-        complete = row >= 0 && std::size_t(row) < side.lines.size() && side.lines[row].design >= 0;
-        if (complete)
-            sides[i] = {side.networks.families[side.lines[row].family]
-                            .designs[std::size_t(side.lines[row].design)],
-                        side.target, m_shownReferences[i]};
-    }
-    for (QLabel *label : m_sideLines)
-        label->clear();
-    if (!complete) {
-        m_plot->setResponse(std::nullopt, 0.0);
-        m_figures->setText(m_report.sides[0].lines.empty()
-                               ? QString()
-                               : matchinglayout::text(analysis::matchingbox::noResponse));
-        return;
-    }
-    const bool held = !m_band || m_band->size() < 2;
-    const std::vector<analysis::DevicePoint> device =
-        held ? analysis::heldDevice(m_z, m_shownFrequency, heldBandPoints)
-             : analysis::devicePoints(*m_band);
-    m_response = analysis::responseReport(m_z, m_shownFrequency, sides, device, held, m_choice);
-    m_plot->setResponse(m_response->response, m_shownFrequency);
-    m_figures->setText(fromU16(m_response->figures));
-    m_figures->setAccessibleName(m_figures->text());
+    const std::optional<std::array<analysis::ResponseSide, 2>> sides = chosenSides();
+    analysis::MatchingBoxResponse shown;
+    if (sides && m_shownFrequency > 0.0)
+        shown = analysis::matchingBoxResponse(
+            m_report, m_z, m_shownFrequency, sides,
+            analysis::responseDevice(m_z, m_shownFrequency, m_band.get()), m_choice);
+    else
+        shown = analysis::matchingBoxResponse(m_report, m_z, m_shownFrequency, std::nullopt, {},
+                                              m_choice);
+    m_response = std::move(shown.report);
+    m_plot->setResponse(m_response ? std::optional(m_response->response) : std::nullopt,
+                        m_shownFrequency);
+    m_figures->setText(fromU16(shown.figures));
+    if (m_response)
+        m_figures->setAccessibleName(m_figures->text());
     for (std::size_t i = 0; i < 2; ++i) {
-        const analysis::ResponseSideLines &lines = m_response->sides[i];
-        std::u16string text;
-        for (const std::u16string *line : {&lines.standard, &lines.mismatch, &lines.microstrip})
-            if (!line->empty())
-                text += (text.empty() ? u"" : u"\n") + *line;
-        m_sideLines[i]->setText(fromU16(text));
+        m_sideLines[i]->setText(fromU16(shown.sideLines[i]));
         m_sideLines[i]->setAccessibleName(m_sideLines[i]->text());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MatchingBoxResponse.h"
 #include "MatchingReport.h"
 #include "MatchingResponse.h"
 #include "ParametriZ.h"
@@ -13,7 +14,11 @@
 #include <optional>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
+class QGridLayout;
+class QScrollArea;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -58,12 +63,24 @@ public:
     // The response last shown, for the window's tests: none while a side has no design.
     const std::optional<analysis::ResponseReport> &response() const { return m_response; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Where the two sides' panels and the response's go (arrange): in a row when the box is
+    // wide enough, the sides in a row with the plot under them, or in a column.
+    enum class Arrangement { Column, PlotUnder, Row };
+    QWidget *page();
+    void arrange(Arrangement arrangement);
+    void measureArrangements();
+    int pageRoom(int boxWidth) const; // the page's width beside a vertical scroll bar
+    Arrangement fittingArrangement(int boxWidth) const;
+    void fitToScreen();
     QWidget *fields();
     QWidget *side(int index);
     QWidget *buttons();
     void recompute();
-    analysis::MatchingReport reportAt(double reference, double frequency) const;
+    analysis::MatchingReport reportAt(double reference, std::optional<double> frequency) const;
     void showReport(const analysis::MatchingReport &report, double reference);
     void showChart(int index);
     void copy();
@@ -86,6 +103,14 @@ private:
     double m_shownReference = 0.0; // the R of m_report, ohms
     double m_shownFrequency = 0.0; // the f of m_report's designs, hertz
     std::array<QPushButton *, 2> m_simulatorCopies{};
+    // The page that scrolls, its panels (input side, output side, response) and their places.
+    QScrollArea *m_scroll = nullptr;
+    QVBoxLayout *m_pageLayout = nullptr;
+    QGridLayout *m_panels = nullptr;
+    QBoxLayout *m_responseRows = nullptr;
+    std::array<QWidget *, 3> m_panelWidgets{};
+    std::optional<Arrangement> m_arrangement;
+    std::array<int, 3> m_pageWidths{}; // least page width of each arrangement, pixels
     QLineEdit *m_frequency = nullptr;
     QComboBox *m_unit = nullptr;
     QLineEdit *m_reference = nullptr;

@@ -3,7 +3,7 @@
 // blocks of rows the page hands it, one block at a time (the page runs as many of these workers
 // as the browser has cores). About every 40 ms, and at a block's end, it posts the rows done since
 // its last message, as the record text that the page's instance reads back to the same rows to
-// the bit (Binding.cpp):
+// the bit (BandRecords.h):
 //   the page sends   {pasted: text, focused: field}    once, first; with stabilise: [kind,
 //                                                      ohms], the points with that resistor
 //                                                      put in ("Applica alla banda")

@@ -8,7 +8,7 @@
 //
 // A field, for this file, is any object with text(), setText(text) (which starts its own undo
 // afresh), toolTip(), setToolTip(text) and, for input fields, own: its OwnUndo. The page gives
-// its inputs and results as such objects (moltrena.js); the Node test gives plain ones.
+// its inputs and results as such objects (page-fields.js); the Node test gives plain ones.
 'use strict';
 
 (root => {

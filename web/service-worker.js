@@ -1,16 +1,16 @@
 // The installed page's service worker: it keeps one build of the page, whole, so that the page
 // opens without a network after its first visit from a server, and so that a visit never mixes
 // the files of two builds. The build writes its identity into every file of the page
-// (web/StampPage.cmake), and the page's files name each other with it ("moltrena.js?v=<build>").
+// (web/StampPage.cmake), and the page's files name each other with it ("page-core.js?v=<build>").
 // - Installing, the worker fetches every file of its build past the browser's HTTP cache and
 //   keeps them only when each one's SHA-256 is its build's; otherwise it is not installed, and the
 //   browser tries again at a later visit. Activated, it deletes every other build's copy and takes
-//   over the open pages at once; a page of another build then offers to reload (moltrena.js).
+//   over the open pages at once; a page of another build then offers to reload (page-start.js).
 // - The page itself (a navigation) comes from the network, past the HTTP cache, so that a visit
 //   online shows the build that is served; without a network, this build's kept copy.
 // - A file of this build comes from the kept copy; a file of another build (a page newer than
 //   this worker, or older) from the network past the HTTP cache, never from this build's copy.
-// Nothing else is stored, and nothing is asked of any other origin. Registered by moltrena.js
+// Nothing else is stored, and nothing is asked of any other origin. Registered by page-start.js
 // only when the page is served (not from file://).
 'use strict';
 

@@ -3,11 +3,12 @@
 # the page is interactive from a local web server, the time of one "Calcola" and of a band of 2000
 # frequencies in WebAssembly against the native build's, how long the page's thread is held and
 # how long the page takes while it computes that band (in its workers, and in slices where no
-# worker starts) against the native band on as many threads, and how long a chooser of 48 000
-# frequencies takes to open. The time to interactive is set against two hello pages of a hello
-# program (hello.cpp), built here with the same emscripten: the smallest page, hello.html with its
-# module, and the page that emscripten itself writes around it; on this machine as it is, and on a
-# slow link and machine.
+# worker starts) against the native band on as many threads, how long a chooser of 48 000
+# frequencies takes to open, and how long the networks' box holds the page's thread at each
+# action. The time to interactive is set against two hello pages of a hello program (hello.cpp),
+# built here with the same emscripten: the smallest page, hello.html with its module, and the page
+# that emscripten itself writes around it; on this machine as it is, and on a slow link and
+# machine.
 # Usage: bench/web/bench-web.sh [build folder]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -31,3 +32,4 @@ node "$here/band-time.js" "$build/tests/web/moltrena_reference_cases" \
 /usr/bin/python3 "$here/band-page.py" "$build/web/moltrena-web" 2000 \
     "$build/tests/web/moltrena_reference_cases"
 /usr/bin/python3 "$here/chooser-page.py" "$build/web/moltrena-web"
+/usr/bin/python3 "$here/matching-page.py" "$build/web/moltrena-web"

@@ -6,6 +6,7 @@ a semicolon, a button called "pulsante" (never "tasto"), the keys' modifiers in 
 are not Moltrena's and are not read. Runs of three spaces that part a line's columns
 ("2000 MHz   K = 1.12") are separators: a literal made of them alone, or beginning with them, is
 not prose. Exits 1 naming each text that breaks the style."""
+import glob
 import re
 import sys
 
@@ -15,8 +16,10 @@ SOURCES = [
     "analysis/ChooserRow.h", "analysis/MatchingBoxTexts.h", "analysis/MatchingInput.cpp",
     "analysis/MatchingReport.cpp", "analysis/MatchingTexts.cpp", "paste/PasteMessages.cpp",
     "paste/PasteMessages.h", "touchstone/TouchstoneMessages.cpp",
-    "ui/Form1Interaction.cpp", "ui/FrequencyChooser.cpp", "web/moltrena.js",
+    "ui/Form1Interaction.cpp", "ui/FrequencyChooser.cpp",
 ]
+# The page's scripts, whatever boxes they hold (web/page-core.js names them).
+PAGE_SCRIPTS = ["web/page-*.js", "web/*-box.js", "web/matching-response.js"]
 
 # A C++ literal (u"…", QStringLiteral("…"), "…") or a JavaScript one ('…'); comments left out.
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)*)\'')
@@ -59,7 +62,9 @@ def faults(path):
 
 if __name__ == '__main__':
     root = sys.argv[1] if len(sys.argv) > 1 else '.'
-    files = sys.argv[2:] or [root + '/' + name for name in SOURCES]
+    files = sys.argv[2:] or ([root + '/' + name for name in SOURCES] +
+                             sorted(path for pattern in PAGE_SCRIPTS
+                                    for path in glob.glob(root + '/' + pattern)))
     broken = [fault for path in files for fault in faults(path)]
     for fault in broken:
         print(fault, file=sys.stderr)

@@ -3,19 +3,26 @@
 // designs shown (with the typed z-parameters held across the band, which the line says); the
 // parts' series shows each element's standard value beside the exact one and moves the mismatch;
 // a faulty Q, substrate or R2 gets its Italian message and changes nothing; a substrate gives the
-// stubs' microstrip lines and is kept for the next box; R2 designs the output from its own R.
+// stubs' microstrip lines and is kept for the next box; R2 designs the output from its own R; the
+// page's view of the same fields and lines (analysis::matchingResponseView) shows what it shows
+// and copies what it copies.
 #include "Form1Fixture.h"
 #include "FrequencyChooser.h"
+#include "LeggiValore.h"
 #include "MatchingBox.h"
+#include "MatchingBoxView.h"
 #include "MessageBoxCatcher.h"
 #include "ResponseInput.h"
 #include "ResponsePlotView.h"
+#include "ResponseSvg.h"
 #include "WindowTests.h"
 #include "WithModalBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +96,31 @@ private:
 
 private slots:
     void init() { Form1Fixture::init(); }
+
+    // Each Alt key of the box reaches one control: two labels or buttons sharing a letter would
+    // leave the second one out of reach of the keyboard.
+    void everyAltKeyOfTheBoxIsItsOwn()
+    {
+        calculate();
+        QVERIFY(openAtTwoGigahertz([](MatchingBox *box) {
+            QMap<QKeySequence, QString> owners;
+            QStringList texts;
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                if (label->buddy())
+                    texts << label->text();
+            for (const QAbstractButton *button : box->findChildren<QAbstractButton *>())
+                texts << button->text();
+            for (const QString &text : texts) {
+                const QKeySequence key = QKeySequence::mnemonic(text);
+                if (key.isEmpty())
+                    continue;
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(owners.value(key) + QStringLiteral(" ~ ") + text));
+                owners.insert(key, text);
+            }
+            QVERIFY(owners.size() >= 10);
+        }));
+    }
 
     void aChangeOfDesignRedrawsTheResponseAtOnce()
     {
@@ -257,6 +289,76 @@ private slots:
                 QVERIFY(box->response()->figures.find(analysis::heldNote) == std::u16string::npos);
                 QTest::keyClick(box, Qt::Key_Escape);
             }));
+    }
+    // The page draws the box from analysis::matchingBoxView and matchingResponseView: for the same
+    // fields, series and current lines they hold the window's text, figures, each side's lines
+    // and, at the window's plot size, the plot it paints; with R2, lossy standard parts and a
+    // substrate, so that every field's path is compared.
+    void thePagesViewShowsWhatTheBoxShows()
+    {
+        calculate();
+        analysis::MatchingBoxPair pair;
+        std::array<double, 8> in{};
+        for (std::size_t i = 0; i < in.size(); ++i)
+            in[i] = leggivalore(child<QLineEdit>(inputNames[int(i)])->text().toStdU16String());
+        pair.z = {{in[0], in[1]}, {in[2], in[3]}, {in[4], in[5]}, {in[6], in[7]}};
+        std::array<double, 4> out{};
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = leggivalore(child<QWidget>(resultNames[int(i)])->toolTip().toStdU16String());
+        pair.zi1 = {out[0], out[1]};
+        pair.zi2 = {out[2], out[3]};
+        QVERIFY(openAtTwoGigahertz([&](MatchingBox *box) {
+            analysis::MatchingBoxFields fields{u"2", 3, u"50", {}};
+            fields.response = {u"75", {u"40", u"150"}, {u"3.66", u"0.508", u"0.035"}};
+            setField(box, "reference2", QStringLiteral("75"));
+            setField(box, "inductorQ", QStringLiteral("40"));
+            setField(box, "capacitorQ", QStringLiteral("150"));
+            setField(box, "permittivity", QStringLiteral("3.66"));
+            setField(box, "substrateHeight", QStringLiteral("0.508"));
+            setField(box, "copperThickness", QStringLiteral("0.035"));
+            box->findChild<QPushButton *>("update")->click();
+            box->findChild<QComboBox *>("partSeries")->setCurrentIndex(2);
+            const analysis::MatchingBoxView view = analysis::matchingBoxView(pair, fields, false);
+            QVERIFY(view.responseInput.ok);
+            const QList<int> inputs = designRows(box, "inputDesigns");
+            const QList<int> outputs = designRows(box, "outputDesigns");
+            QVERIFY(inputs.size() > 2 && outputs.size() > 2);
+            // Each side's first and last lines: L-sections and stubs in both places.
+            for (const std::array<int, 2> rows :
+                 {std::array<int, 2>{inputs.first(), outputs.last()},
+                  std::array<int, 2>{inputs.last(), outputs.first()}}) {
+                box->findChild<QListWidget *>("inputDesigns")->setCurrentRow(rows[0]);
+                box->findChild<QListWidget *>("outputDesigns")->setCurrentRow(rows[1]);
+                const analysis::ResponsePlot &plot =
+                    box->findChild<ResponsePlotView *>("responsePlot")->plot();
+                const analysis::MatchingResponseView page = analysis::matchingResponseView(
+                    view, pair.z, rows, analysis::PartSeries::E24, {plot.width, plot.height});
+                QCOMPARE(QString::fromStdU16String(page.text), box->text());
+                QCOMPARE(QString::fromStdU16String(page.shown.figures),
+                         labelText(box, "responseFigures"));
+                QCOMPARE(QString::fromStdU16String(page.shown.sideLines[0]),
+                         labelText(box, "inputResponse"));
+                QCOMPARE(QString::fromStdU16String(page.shown.sideLines[1]),
+                         labelText(box, "outputResponse"));
+                QVERIFY(page.shown.sideLines[0].find(u"E24: ") != std::u16string::npos ||
+                        page.shown.sideLines[1].find(u"E24: ") != std::u16string::npos);
+                QVERIFY(page.shown.sideLines[0].find(u"microstriscia") != std::u16string::npos ||
+                        page.shown.sideLines[1].find(u"microstriscia") != std::u16string::npos);
+                QVERIFY(!page.plot.empty());
+                QVERIFY(page.plot == analysis::responseSvg(plot));
+                // Both simulator copies, the held two-port's Touchstone among them.
+                const std::pair<const char *, analysis::SimulatorCopy> copies[] = {
+                    {"copyTouchstone", analysis::SimulatorCopy::Touchstone},
+                    {"copyNetlist", analysis::SimulatorCopy::Netlist}};
+                for (const auto &[button, copy] : copies) {
+                    QApplication::clipboard()->clear();
+                    box->findChild<QPushButton *>(button)->click();
+                    const std::string text = analysis::simulatorCopy(view, pair.z, page, copy);
+                    QVERIFY(!text.empty());
+                    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(text));
+                }
+            }
+        }));
     }
 };
 

@@ -2,7 +2,8 @@
 // the start values at 2 GHz on 50 Ω, to the PNG file named on the command line; with "dark"
 // second, under a dark application palette, as a dark desktop theme sets it; with "conditional"
 // third, for Pozar's GaAs FET of Example 12.2 at 1.9 GHz (K < 1) with the targets of a pair
-// taken as given, each chart holding its side's stability circle.
+// taken as given, each chart holding its side's stability circle; with "page" third, the box's
+// whole page as it is laid out at the box's width, what a small screen scrolls through.
 #include "Form1.h"
 #include "Immagine.h"
 #include "MatchingBox.h"
@@ -38,5 +39,8 @@ int main(int argc, char *argv[])
     MatchingBox box(z, pair.ZI1, pair.ZI2, 2e9, 50.0, &form);
     box.show();
     QApplication::processEvents();
+    if (argc > 3 && QByteArray(argv[3]) == "page")
+        return renderpicture::save(box.findChild<QWidget *>("matchingPage")->grab(), argv[1],
+                                   "render_matching");
     return renderpicture::save(renderpicture::atCorner(form, box), argv[1], "render_matching");
 }

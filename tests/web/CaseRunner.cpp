@@ -18,6 +18,7 @@
 #include "LeggiValore.h"
 #include "MatchingBoxView.h"
 #include "MatchingResponse.h"
+#include "MatchingResponseCases.h"
 #include "Microstrip.h"
 #include "NoiseFigure.h"
 #include "PasteFields.h"
@@ -284,8 +285,8 @@ std::string bandOf(std::vector<touchstone::Point> bandPoints)
         const analysis::StabilityFigures &f = row.figures;
         for (const double x :
              {row.zi1.Reale, row.zi1.Immaginaria, row.zi2.Reale, row.zi2.Immaginaria, f.k,
-              f.deltaMagnitude, f.mu, f.muPrime, f.gainDb, f.gammaMS.Reale, f.gammaMS.Immaginaria,
-              f.gammaML.Reale, f.gammaML.Immaginaria})
+              f.deltaMagnitude, f.mu, f.muPrime, f.gainDb, f.msgDb, f.gammaMS.Reale,
+              f.gammaMS.Immaginaria, f.gammaML.Reale, f.gammaML.Immaginaria})
             out.append(" ").append(hex(x));
         out.append(f.matchable ? " 1" : " 0");
         for (const analysis::BandColumnName &name : analysis::bandColumnsOf(points))
@@ -315,16 +316,17 @@ std::string matchingBoxWords(const ParametriZ &z, const Complesso &zi1, const Co
 // fields' z from the texts, the pair from the results' full values) and then with the frequency,
 // unit and R texts of its fields: the fields' verdict, every text, each line's chart (UTF-8
 // bytes in hexadecimal) and the copied text. "nopair" when "Calcola" verifies none.
-std::string matchingBox(const std::array<std::u16string, pastefields::count> &texts,
-                        const std::u16string &frequency, std::size_t unit,
-                        const std::u16string &reference)
+// The pair of "Calcola" on eight field texts as the page passes it to the box (the fields' z, the
+// results' full values), none when "Calcola" verifies none.
+std::optional<analysis::MatchingBoxPair>
+pairOfTexts(const std::array<std::u16string, pastefields::count> &texts)
 {
     KeepingForm form;
     form.texts = texts;
     eseguiCalcola(form);
     for (const std::u16string &full : form.fullValues) {
         if (full.empty())
-            return "nopair";
+            return std::nullopt;
     }
     std::array<double, 8> in{};
     for (std::size_t i = 0; i < in.size(); ++i)
@@ -332,7 +334,28 @@ std::string matchingBox(const std::array<std::u16string, pastefields::count> &te
     const ParametriZ z{{in[0], in[1]}, {in[2], in[3]}, {in[4], in[5]}, {in[6], in[7]}};
     const Complesso zi1{leggivalore(form.fullValues[0]), leggivalore(form.fullValues[1])};
     const Complesso zi2{leggivalore(form.fullValues[2]), leggivalore(form.fullValues[3])};
-    return "matching" + matchingBoxWords(z, zi1, zi2, frequency, unit, reference, std::nullopt);
+    return analysis::MatchingBoxPair{z, zi1, zi2, std::nullopt};
+}
+
+// The eight field texts a point's fill gives.
+std::array<std::u16string, pastefields::count> pointTexts(const touchstone::Point &point)
+{
+    const FieldFill filled = fillFromPoint(point);
+    std::array<std::u16string, pastefields::count> texts;
+    for (std::size_t i = 0; i < filled.texts.size() && filled.first + i < texts.size(); ++i)
+        texts[filled.first + i] = filled.texts[i];
+    return texts;
+}
+
+std::string matchingBox(const std::array<std::u16string, pastefields::count> &texts,
+                        const std::u16string &frequency, std::size_t unit,
+                        const std::u16string &reference)
+{
+    const std::optional<analysis::MatchingBoxPair> pair = pairOfTexts(texts);
+    if (!pair)
+        return "nopair";
+    return "matching" + matchingBoxWords(pair->z, pair->zi1, pair->zi2, frequency, unit, reference,
+                                         std::nullopt);
 }
 
 // The box's words as it opens and after "Aggiorna", for the pair or for targets.
@@ -376,6 +399,12 @@ std::string matchingBoxWords(const ParametriZ &z, const Complesso &zi1, const Co
             }
         }
         out.append(" text ").append(hex(view.text));
+        // What "Copia" copies as the box opens or is updated: with the response of each side's
+        // first design, ideal parts.
+        out.append(" copied ")
+            .append(hex(analysis::matchingResponseView(view, z, view.firstDesigns,
+                                                       analysis::PartSeries::Ideal)
+                            .text));
     }
     return out;
 }
@@ -447,6 +476,73 @@ std::string matchingFile(const std::vector<std::string_view> &w)
         out.append(" || ").append(hex(point.frequency)).append(" ").append(box);
     }
     return out.append(" || verified ").append(decimal(verified));
+}
+
+// A signed decimal word.
+int signedDecimal(std::string_view digits)
+{
+    int n = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return n;
+}
+
+// The second row's six texts from w[at], then the series, both rows and the plot's size.
+std::string responseFromWords(const analysis::MatchingBoxPair &pair,
+                              analysis::MatchingBoxFields fields,
+                              const std::vector<touchstone::Point> *band,
+                              const std::vector<std::string_view> &w, std::size_t at)
+{
+    if (w.size() < at + 11)
+        return "?";
+    fields.response.reference2 = text(w[at]);
+    fields.response.quality = {text(w[at + 1]), text(w[at + 2])};
+    fields.response.substrate = {text(w[at + 3]), text(w[at + 4]), text(w[at + 5])};
+    const int series = signedDecimal(w[at + 6]);
+    return matchingResponseWords(
+        pair, fields, band,
+        static_cast<analysis::PartSeries>(series < 0 || series > 3 ? 0 : series),
+        {signedDecimal(w[at + 7]), signedDecimal(w[at + 8])}, signedDecimal(w[at + 9]),
+        signedDecimal(w[at + 10]));
+}
+
+// matchingresponse t1 .. t8 f u r r2 qL qC er h t series row0 row1 width height: the response of
+// the box for the pair of eight field texts, held at their z around f.
+std::string matchingResponse(const std::vector<std::string_view> &w)
+{
+    std::array<std::u16string, pastefields::count> texts;
+    for (std::size_t i = 0; i < texts.size() && i + 1 < w.size(); ++i)
+        texts[i] = text(w[i + 1]);
+    const std::optional<analysis::MatchingBoxPair> pair = pairOfTexts(texts);
+    if (!pair || w.size() < 12)
+        return "nopair";
+    const analysis::MatchingBoxFields fields{
+        text(w[9]), static_cast<std::size_t>(hexNumber(w[10])), text(w[11]), {}};
+    return responseFromWords(*pair, fields, nullptr, w, 12);
+}
+
+// matchingresponsepoint t i r2 qL qC er h t series row0 row1 width height: the same for point i
+// (decimal) of Touchstone data t filled as the page fills it, over the file's band.
+std::string matchingResponsePoint(const std::vector<std::string_view> &w)
+{
+    const std::vector<touchstone::Point> points = bandPoints(text(w.size() > 1 ? w[1] : "-"));
+    const int index = w.size() > 2 ? signedDecimal(w[2]) : -1;
+    if (index < 0 || std::size_t(index) >= points.size())
+        return "nopoint";
+    const touchstone::Point &point = points[std::size_t(index)];
+    const std::optional<analysis::MatchingBoxPair> pair = pairOfTexts(pointTexts(point));
+    if (!pair)
+        return "nopair";
+    const analysis::FrequencyField field = analysis::frequencyField(point.frequencyHz);
+    return responseFromWords(*pair, {field.text, field.unit, testoCompleto(point.reference[0]), {}},
+                             &points, w, 3);
+}
+
+// matchingresponsefile t: the response of the box at every verified point of Touchstone data t.
+std::string matchingResponseFile(const std::vector<std::string_view> &w)
+{
+    return matchingResponseFileWords(
+        bandPoints(text(w.size() > 1 ? w[1] : "-")),
+        [](const touchstone::Point &point) { return pairOfTexts(pointTexts(point)); });
 }
 
 std::string bits(std::initializer_list<double> xs)
@@ -711,6 +807,12 @@ std::string runCase(std::string_view line)
         return matching(w);
     if (w[0] == "matchingfile")
         return matchingFile(w);
+    if (w[0] == "matchingresponse")
+        return matchingResponse(w);
+    if (w[0] == "matchingresponsepoint")
+        return matchingResponsePoint(w);
+    if (w[0] == "matchingresponsefile")
+        return matchingResponseFile(w);
     if (w[0] == "gainnoisematching")
         return gainNoiseMatching(w);
     if (w[0] == "standard")

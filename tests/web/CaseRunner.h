@@ -25,6 +25,7 @@
 //                       texts, with its frequency text f in unit u (a digit: 0 Hz .. 3 GHz) and
 //                       R text r, as it opens and after "Aggiorna": the fields' verdict or
 //                       message, every text, each line's chart SVG and the copied text
+//                       (without and with the response of each side's first design)
 //   matchingfile t      the box of every point of Touchstone data t that "Calcola" verifies,
 //                       its fields filled from the point (frequency, port 1's reference)
 //   bandstabilised first last kind t
@@ -60,6 +61,20 @@
 //                       response across the file's band of pairs of its input and output
 //                       designs, with standard parts of finite Q, and the microstrip lines of
 //                       their stubs (MatchingResponse.h, Microstrip.h): the bits
+//   matchingresponse t1 .. t8 f u r r2 qL qC er h th s l0 l1 w ht
+//                       the response part of the box for the pair of "Calcola" on eight field
+//                       texts (held at their z around f), its second row's texts r2 .. th, the
+//                       parts' series s (0 ideal .. 3 E96) and each side's line l0, l1 (signed
+//                       decimals, -1 for none), the plot w × ht pixels (decimals): the second
+//                       row's verdict or refusal, the references, the figures' line, each side's
+//                       lines, the plot's SVG, the copied text and both simulator copies
+//                       (MatchingResponseCases.h)
+//   matchingresponsepoint t i r2 qL qC er h th s l0 l1 w ht
+//                       the same at point i (decimal) of Touchstone data t, its fields filled
+//                       from the point, over the file's band: for the page's test
+//   matchingresponsefile t
+//                       the same at every verified point of t for a table of second rows and
+//                       designs, and the second row's refusals at the first one
 //   time n t1 .. t8     the mean time of one "Calcola" on eight texts over n (hexadecimal)
 //                       runs, in nanoseconds: for the benchmark, not for the comparison
 // An unknown case answers "?".

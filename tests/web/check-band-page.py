@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The page's band and chooser in headless Chromium, with check-page.py's browser and helpers:
+"""The page's band and chooser in headless Chromium, with page_browser.py's browser and helpers:
 the band on several Web Workers against one and the native build, to the byte of the copied
 table; a worker that fails at its start, after its module is ready or in the middle of the band,
 and the band computed on the page instead, its progress showing the band's size from the start;
@@ -12,36 +12,22 @@ and the band where the data have noise data, as the native build writes them.
 
 Usage: check-band-page.py <page folder> <layout rects program> <chromedriver> <screenshot folder>
                           server|file <reference cases program> <group>
-(the arguments of check-page.py, whose helpers read them from the same places)
+(the arguments of every check script, page_browser.py's run)
 """
 
-import base64
 import os
-import shutil
-import struct
 import sys
-import types
-import tempfile
 import time
-import traceback
-import zlib
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-# check-page.py's helpers: its file name is no module name, so its code is run as one by its path.
-_helpers = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-page.py")
-page = types.ModuleType("check_page")
-page.__file__ = _helpers
-sys.modules["check_page"] = page
-with open(_helpers, encoding="utf-8") as _source:
-    exec(compile(_source.read(), _helpers, "exec"), page.__dict__)
-check, js, press, chord, paste, values = (page.check, page.js, page.press, page.chord, page.paste,
-                                          page.values)
-is_open, wait_for, active_id = page.is_open, page.wait_for, page.active_id
+from page_browser import (active_id, check, check_quiet, chord, click_again_if_redrawn, description,
+                          is_open, js, message, paste, press, run, values, wait_for)
+from page_cases import INPUTS, native_band, slow_band, START_TEXTS, TOUCHSTONE
 
-HFSS = os.path.join(page.TOUCHSTONE, "hfss_twoport.s2p")
+HFSS = os.path.join(TOUCHSTONE, "hfss_twoport.s2p")
 
 
 def hfss_text():
@@ -114,8 +100,8 @@ def check_workers(driver, where, failing):
     """The band on workers against the native band, those that work or (failing) those that
     fail."""
     points = 400 if failing else 640  # the page computes the failing ones alone
-    text = page.slow_band(points)
-    native = page.native_band(text)
+    text = slow_band(points)
+    native = native_band(text)
     for cores, spoil, expected, why in [case for case in [
             (1, -1, ("worker", 1), "one worker"),
             (6, -1, ("worker", 6), "six workers, each block of rows in its place"),
@@ -140,7 +126,7 @@ def check_workers(driver, where, failing):
 def check_most_workers(driver, where):
     """A thousand cores: no more than 32 workers, each holding the module and all the points."""
     text = "\n".join(large_lines(0, 1100)) + "\n"
-    native = page.native_band(text)
+    native = native_band(text)
     opened, shown, table = run_band(driver, text, 1000)
     check(opened and shown[:3] == ["worker", 32, 32] and table == native["table"],
           "%s: a thousand cores, 32 workers: %s" % (where, shown[:3]))
@@ -151,16 +137,16 @@ def check_page_failing_too(driver, where):
     why, in Italian, and nothing changes."""
     js(driver, """window.RealWorker = window.RealWorker || window.Worker;
         window.Worker = class { constructor() { throw new Error('no worker'); } };""")
-    paste(driver, "Text1", page.slow_band(300))
-    before = values(driver, page.INPUTS)
+    paste(driver, "Text1", slow_band(300))
+    before = values(driver, INPUTS)
     js(driver, """window.realNow = performance.now.bind(performance);
         performance.now = () => { throw new Error('orologio guasto'); };""")
     driver.find_element(By.ID, "ChooserBand").click()
-    said = page.message(driver)
+    said = message(driver)
     js(driver, "performance.now = window.realNow; window.Worker = window.RealWorker")
     check(said is not None and said.startswith("Il calcolo della banda si è interrotto per un "
                                                "errore (orologio guasto)") and
-          values(driver, page.INPUTS) == before and not is_open(driver, "BandBox"),
+          values(driver, INPUTS) == before and not is_open(driver, "BandBox"),
           "%s: the page's own band failing too: the message %r" % (where, said))
     press(driver, Keys.ENTER)
     check(is_open(driver, "Chooser") and not js(
@@ -174,8 +160,8 @@ def check_silent_workers(driver, where):
     Annulla stops the band with nothing changed."""
     js(driver, """window.RealWorker = window.RealWorker || window.Worker;
         window.Worker = class extends window.RealWorker { postMessage() {} };""")
-    paste(driver, "Text1", page.slow_band(640))
-    before = values(driver, page.INPUTS)
+    paste(driver, "Text1", slow_band(640))
+    before = values(driver, INPUTS)
     driver.find_element(By.ID, "ChooserBand").click()
     check(wait_for(driver, lambda: is_open(driver, "BandProgress"), 5),
           "%s: silent workers: the progress shows" % where)
@@ -184,7 +170,7 @@ def check_silent_workers(driver, where):
           "%s: silent workers: the progress names the band's size: %r" % (where, shown))
     driver.find_element(By.ID, "BandCancel").click()
     check(not is_open(driver, "BandProgress") and is_open(driver, "Chooser") and
-          values(driver, page.INPUTS) == before and active_id(driver) == "ChooserBand",
+          values(driver, INPUTS) == before and active_id(driver) == "ChooserBand",
           "%s: silent workers: Annulla stops the band, nothing changed" % where)
     press(driver, Keys.ESCAPE)
     js(driver, "window.Worker = window.RealWorker")
@@ -192,8 +178,8 @@ def check_silent_workers(driver, where):
 
 def check_worker_failing_at_once(driver, where):
     """A worker whose module is not there: the page computes the band itself."""
-    text = page.slow_band(300)
-    native = page.native_band(text)
+    text = slow_band(300)
+    native = native_band(text)
     js(driver, """window.RealWorker = window.RealWorker || window.Worker;
         window.Worker = class extends window.RealWorker {
             constructor(url) { super('no-such-file.js'); } };""")
@@ -229,7 +215,7 @@ def focused_cell(driver):
 
 def check_grid(driver, where):
     text = hfss_text()
-    native = page.native_band(text)
+    native = native_band(text)
     rows = native["rows"]
     last = len(rows) - 1
     current = 3
@@ -274,7 +260,7 @@ def check_grid(driver, where):
     full = rows[0]["tip"].split("\n")
     for column in range(8):
         element = driver.find_element(By.ID, "BandCell0-%d" % column)
-        name, described = element.accessible_name, page.description(driver, "BandCell0-%d" % column)
+        name, described = element.accessible_name, description(driver, "BandCell0-%d" % column)
         check(name == rows[0]["cells"][column].strip() and described == full[column],
               "%s: cell %d named %r and described %r, natively %r and %r"
               % (where, column, name, described, rows[0]["cells"][column], full[column]))
@@ -289,7 +275,7 @@ def check_grid(driver, where):
           js(driver, "return document.querySelectorAll('#BandRows tr[id]').length") < 80,
           "%s: scrolled away, the current cell keeps the focus: %s" % (where, focused_cell(driver)))
     # A click takes its cell; Enter inserts its row as the chooser's pick does.
-    page.click_again_if_redrawn(driver, "BandCell%d-2" % last)
+    click_again_if_redrawn(driver, "BandCell%d-2" % last)
     check(focused_cell(driver)[:2] == ["BandCell%d-2" % last, "td"],
           "%s: a click takes its cell: %s" % (where, focused_cell(driver)))
     press(driver, Keys.ENTER)
@@ -413,13 +399,13 @@ def check_noise_columns(driver, where, shots):
     """Data with noise data show Fmin and F a MAG in the chooser, before the verdict, and in the
     band's table, its copied table too, as the native build writes them, every header whole;
     ex_13's, without, show what they always did."""
-    with open(os.path.join(page.TOUCHSTONE, "ex_18.s2p"), encoding="latin-1") as file:
+    with open(os.path.join(TOUCHSTONE, "ex_18.s2p"), encoding="latin-1") as file:
         ex_18 = file.read()
-    with open(os.path.join(page.TOUCHSTONE, "ex_13.s2p"), encoding="latin-1") as file:
+    with open(os.path.join(TOUCHSTONE, "ex_13.s2p"), encoding="latin-1") as file:
         ex_13 = file.read()
     for name, text, noise in [("ex_13", ex_13, False), ("ex_18", ex_18, True),
                               ("noise lines at its points", NOISE_AT_POINTS, True)]:
-        native = page.native_band(text)
+        native = native_band(text)
         paste(driver, "Text3", text)
         check(wait_for(driver, lambda: is_open(driver, "Chooser")), "%s: %s: the chooser opens"
               % (where, name))
@@ -462,7 +448,7 @@ def check_noise_columns(driver, where, shots):
               "%s: %s: the copied table %r, natively %r" % (where, name, table, native["table"]))
         press(driver, Keys.ESCAPE)
         press(driver, Keys.ESCAPE)
-    check(any(row["cells"][9] for row in page.native_band(NOISE_AT_POINTS)["rows"]),
+    check(any(row["cells"][9] for row in native_band(NOISE_AT_POINTS)["rows"]),
           "%s: some F a MAG compared" % where)
 
 
@@ -566,20 +552,20 @@ def check_large_chooser(driver, where):
     option.click()
     expect(30000, "a click takes an option")
     ActionChains(driver).double_click(driver.find_element(By.ID, "ChooserOption30000")).perform()
-    picked = values(driver, page.INPUTS)
+    picked = values(driver, INPUTS)
     check(not is_open(driver, "Chooser") and active_id(driver) == "Text1",
           "%s: a double-click picks the option" % where)
     paste(driver, "Text1", "\n".join(large_lines(30000, 30002)) + "\n")
     press(driver, Keys.ENTER)
-    check(values(driver, page.INPUTS) == picked,
+    check(values(driver, INPUTS) == picked,
           "%s: the pick fills the fields as the small paste's: %s, %s"
-          % (where, picked, values(driver, page.INPUTS)))
+          % (where, picked, values(driver, INPUTS)))
     # Enter picks too; the page's fields back at the start.
     paste(driver, "Text1", text)
     press(driver, Keys.END, Keys.ENTER)
-    check(not is_open(driver, "Chooser") and values(driver, page.INPUTS)[0] != picked[0],
+    check(not is_open(driver, "Chooser") and values(driver, INPUTS)[0] != picked[0],
           "%s: Enter picks the last option" % where)
-    paste(driver, "Text1", " ".join(page.START_TEXTS))
+    paste(driver, "Text1", " ".join(START_TEXTS))
 
 
 # --- The page's checks in groups ---------------------------------------------------------------
@@ -588,7 +574,7 @@ GROUPS = ("workers", "failures", "grid", "fit", "chooser")
 
 
 def check_group(driver, where, page_origin, shots, group):
-    page.open_page(driver, page_origin + "index.html")
+    """One group on the page just opened."""
     if group == "workers":
         check_workers(driver, where, False)
         check_most_workers(driver, where)
@@ -612,35 +598,13 @@ def check_group(driver, where, page_origin, shots, group):
                   "no-such-file.js" not in e["message"]]
         check(not errors, "%s: errors in the console: %s" % (where, errors))
     else:
-        page.check_quiet(driver, where, page_origin)
+        check_quiet(driver, where, page_origin)
 
 
 def main():
-    folder, _, _, shots_folder, where, _, group = sys.argv[1:8]
-    if where not in ("server", "file") or group not in GROUPS:
-        print("the origin %r is neither server nor file, or the group %r none of %s"
-              % (where, group, ", ".join(GROUPS)))
-        return 2
-    server = page.Server(folder) if where == "server" else None
-    if server:
-        page_origin = "http://127.0.0.1:%d/" % server.server_address[1]
-    else:
-        page_origin = "file://" + os.path.abspath(folder) + "/"
-    profile = tempfile.mkdtemp(prefix="moltrena-web-band-")
-    driver = page.browser(profile)
-    try:
-        check_group(driver, where, page_origin, shots_folder if server else None, group)
-    except Exception:
-        traceback.print_exc()
-        page.failures.append("exception")
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-        if server:
-            server.shutdown()
-    failures = page.failures
-    print("%d failures" % len(failures) if failures else "all checks passed")
-    return 1 if failures else 0
+    return run(lambda visit: check_group(visit.driver, visit.where, visit.origin, visit.shots,
+                                         visit.group),
+               groups=GROUPS, prefix="moltrena-web-band-")
 
 
 if __name__ == "__main__":

@@ -8,30 +8,19 @@ and its output match, with the native report for those targets (the "gainnoisema
 Escape changes nothing. Screenshots at 1280 and 375 pixels wide.
 
 Usage: check-gain-noise-page.py FOLDER RECTS CHROMEDRIVER SHOTS server|file REFERENCE
-(the arguments of check-page.py, whose helpers it uses)."""
+(the arguments of every check script, page_browser.py's run)."""
 import os
-import shutil
 import struct
 import subprocess
 import sys
-import types
-import tempfile
-import traceback
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-# check-page.py's helpers: its file name is no module name, so its code is run as one by its path.
-_helpers = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-page.py")
-page = types.ModuleType("check_page")
-page.__file__ = _helpers
-sys.modules["check_page"] = page
-with open(_helpers, encoding="utf-8") as _source:
-    exec(compile(_source.read(), _helpers, "exec"), page.__dict__)
-check, js, press, chord, paste, values = (page.check, page.js, page.press, page.chord, page.paste,
-                                          page.values)
-is_open, hex_text, text_of_hex = page.is_open, page.hex_text, page.text_of_hex
+from page_browser import (check, check_dialog_fits, check_quiet, chord, is_open, js, message, paste,
+                          press, run, values, viewport, wait_for)
+from page_cases import hex_text, INPUTS, POZAR, text_of_hex
 
 # Two points with a noise line at each of their frequencies: the chooser opens, and the box of the
 # first point has its noise circles.
@@ -70,7 +59,7 @@ def native_matching(point, gamma):
     update = answer[answer.index("update"):]
     return {"title": text_of_hex(answer[2]),
             "targets": text_of_hex(update[update.index("targets") + 1]),
-            "text": text_of_hex(update[update.index("text") + 1])}
+            "text": text_of_hex(update[update.index("copied") + 1])}
 
 
 def copied_text(driver, button):
@@ -78,7 +67,7 @@ def copied_text(driver, button):
     js(driver, """window.written = null;
         navigator.clipboard.writeText = text => { window.written = text; return Promise.resolve(); };""")
     driver.find_element(By.ID, button).click()
-    page.wait_for(driver, lambda: js(driver, "return window.written !== null"), 2)
+    wait_for(driver, lambda: js(driver, "return window.written !== null"), 2)
     text = js(driver, "return window.written") or ""
     js(driver, "delete navigator.clipboard.writeText")
     return text
@@ -173,13 +162,13 @@ def near(a, b, pixel):
 def check_box(driver, where, shots):
     # Typed fields without a verified "Calcola": the window's message.
     chord(driver, Keys.ALT, Keys.SHIFT, "g")
-    check(page.message(driver) == NO_TWO_PORT and not is_open(driver, "GainNoiseBox"),
-          "%s: no two-port: %r" % (where, page.message(driver)))
+    check(message(driver) == NO_TWO_PORT and not is_open(driver, "GainNoiseBox"),
+          "%s: no two-port: %r" % (where, message(driver)))
     press(driver, Keys.ENTER)
     paste(driver, "Text1", AMPLIFIER)
     check(is_open(driver, "Chooser"), "%s: the chooser opens" % where)
     # The chooser's button (Alt+G) opens the box of its current row over it, the native view's.
-    fields = values(driver, page.INPUTS)
+    fields = values(driver, INPUTS)
     press(driver, Keys.DOWN)
     chord(driver, Keys.ALT, "g")
     check(is_open(driver, "GainNoiseBox") and shown(driver)["title"] == "Guadagno e rumore a 4 GHz",
@@ -187,9 +176,9 @@ def check_box(driver, where, shots):
     check_shows(driver, where, native_pick(1, taken_gamma(driver)), "the chooser's row")
     press(driver, Keys.ESCAPE)
     check(not is_open(driver, "GainNoiseBox") and is_open(driver, "Chooser") and
-          values(driver, page.INPUTS) == fields, "%s: Escape goes back to the chooser" % where)
+          values(driver, INPUTS) == fields, "%s: Escape goes back to the chooser" % where)
     press(driver, Keys.UP, Keys.ENTER)
-    before = values(driver, page.INPUTS)
+    before = values(driver, INPUTS)
     chord(driver, Keys.ALT, Keys.SHIFT, "g")
     check(is_open(driver, "GainNoiseBox"), "%s: Alt+Maiusc+G opens the box" % where)
     first = native_pick(0, (0.62 * -0.17364817766693033, 0.62 * 0.984807753012208))
@@ -200,7 +189,7 @@ def check_box(driver, where, shots):
     js(driver, """window.written = null;
         navigator.clipboard.writeText = text => { window.written = text; return Promise.resolve(); };""")
     driver.find_element(By.ID, "GainNoiseCopy").click()
-    page.wait_for(driver, lambda: js(driver, "return window.written !== null"), 2)
+    wait_for(driver, lambda: js(driver, "return window.written !== null"), 2)
     copied = js(driver, "return window.written") or ""
     check(copied.startswith("Guadagno e rumore a 2 GHz\n") and "Cerchi (centro" in copied and
           first["text"].split("Cerchi")[1] == copied.split("Cerchi")[1],
@@ -246,13 +235,13 @@ def check_box(driver, where, shots):
     if shots:
         for width, height, name in ((1280, 800, "page-gain-noise.png"),
                                     (375, 800, "page-gain-noise-375.png")):
-            page.viewport(driver, width, height, width < 800)
+            viewport(driver, width, height, width < 800)
             if width < 800:
-                page.check_dialog_fits(driver, "%s at %d px" % (where, width), "GainNoiseBox")
+                check_dialog_fits(driver, "%s at %d px" % (where, width), "GainNoiseBox")
             driver.save_screenshot(os.path.join(shots, name))
-        page.viewport(driver, 1280, 800, False)
+        viewport(driver, 1280, 800, False)
     press(driver, Keys.ESCAPE)
-    check(not is_open(driver, "GainNoiseBox") and values(driver, page.INPUTS) == before,
+    check(not is_open(driver, "GainNoiseBox") and values(driver, INPUTS) == before,
           "%s: Escape changes nothing" % where)
     # The results' menu names it with its key and opens it.
     ActionChains(driver).context_click(driver.find_element(By.ID, "Label39")).perform()
@@ -265,8 +254,8 @@ def check_box(driver, where, shots):
     check_after_stabilise(driver, where)
 
 
-# A device one resistor makes unconditionally stable (check-page.py's), with a noise line.
-UNSTABLE = page.POZAR + "1.9 0.80 0.50 120 0.30\n"
+# A device one resistor makes unconditionally stable (page_cases.py's), with a noise line.
+UNSTABLE = POZAR + "1.9 0.80 0.50 120 0.30\n"
 NO_NOISE = "Nessun dato di rumore a questa frequenza: nessun cerchio di rumore."
 
 
@@ -292,31 +281,14 @@ def check_after_stabilise(driver, where):
     press(driver, Keys.ESCAPE)
 
 
+def check_visit(visit):
+    viewport(visit.driver, 1280, 800, False)  # the chart whole in the view, for its taps
+    check_box(visit.driver, visit.where, visit.shots)
+    check_quiet(visit.driver, visit.where, visit.origin)
+
+
 def main():
-    folder, _, _, shots_folder, where, _ = sys.argv[1:7]
-    server = page.Server(folder) if where == "server" else None
-    if server:
-        page_origin = "http://127.0.0.1:%d/" % server.server_address[1]
-    else:
-        page_origin = "file://" + os.path.abspath(folder) + "/"
-    profile = tempfile.mkdtemp(prefix="moltrena-web-gain-")
-    driver = page.browser(profile)
-    try:
-        page.open_page(driver, page_origin + "index.html")
-        page.viewport(driver, 1280, 800, False)  # the chart whole in the view, for its taps
-        check_box(driver, where, shots_folder if server else None)
-        page.check_quiet(driver, where, page_origin)
-    except Exception:
-        traceback.print_exc()
-        page.failures.append("exception")
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-        if server:
-            server.shutdown()
-    failures = page.failures
-    print("%d failures" % len(failures) if failures else "all checks passed")
-    return 1 if failures else 0
+    return run(check_visit, prefix="moltrena-web-gain-")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ and the results' menu) and "Copia tabella" of the band hand the clipboard their 
 and, beside it, the same table as HTML whose every number cell holds its number (sdval): the
 results' full values, as their tooltips give them, and the band table's own cells. Both through
 the page's copy event and through the clipboard's own call. The harness (browser, page, keys)
-is check-page.py's.
+is page_browser.py's.
 
 Usage: check-page-copies.py <page folder> <layout rects program> <chromedriver>
                             <screenshot folder> server|file <reference cases program>
@@ -12,20 +12,13 @@ Usage: check-page-copies.py <page folder> <layout rects program> <chromedriver>
 
 import html.parser
 import os
-import shutil
 import sys
-import types
-import tempfile
-import traceback
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
-# check-page.py's helpers: its file name is no module name, so its code is run as one by its path.
-_helpers = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-page.py")
-page = types.ModuleType("check_page")
-page.__file__ = _helpers
-sys.modules["check_page"] = page
-with open(_helpers, encoding="utf-8") as _source:
-    exec(compile(_source.read(), _helpers, "exec"), page.__dict__)
-check, js, Keys, By = page.check, page.js, page.Keys, page.By
+from page_browser import check, check_quiet, chord, is_open, js, paste, press, run, wait_for
+from page_cases import RESULTS, START_RESULTS, TOUCHSTONE
 
 # The start values' results to full precision, worked out apart from the program (as the
 # window's test of the tooltips has them).
@@ -73,7 +66,7 @@ def written_both(driver, action):
         navigator.clipboard.write = items => { window.clipboardItems = items;
                                                return Promise.resolve(); };""")
     action()
-    if not page.wait_for(driver, lambda: js(driver, "return window.clipboardItems !== null"), 5):
+    if not wait_for(driver, lambda: js(driver, "return window.clipboardItems !== null"), 5):
         return [None, None]
     return driver.execute_async_script("""const done = arguments[0];
         const item = window.clipboardItems[0];
@@ -83,34 +76,34 @@ def written_both(driver, action):
 
 def check_results(driver, where):
     driver.find_element(By.ID, "Command1").click()
-    page.press(driver, Keys.ENTER)
-    line = "\t".join(page.START_RESULTS)
+    press(driver, Keys.ENTER)
+    line = "\t".join(START_RESULTS)
     tips = js(driver, "return arguments[0].map(id => document.getElementById(id).title)",
-              page.RESULTS)
+              RESULTS)
     check(tips == START_FULL, "%s: the results' tooltips %s" % (where, tips))
     for how, action in (
-            ("Ctrl+Shift+C", lambda: page.chord(driver, Keys.CONTROL, Keys.SHIFT, "c")),
+            ("Ctrl+Shift+C", lambda: chord(driver, Keys.CONTROL, Keys.SHIFT, "c")),
             ("the menu's Copia tutti i risultati", lambda: (
-                page.ActionChains(driver).context_click(
+                ActionChains(driver).context_click(
                     driver.find_element(By.ID, "Label39")).perform(),
                 driver.find_element(By.ID, "CopyAll").click()))):
         text, markup = copied_both(driver, action)
         check(text == line, "%s: %s copies the line %r" % (where, how, text))
         rows = Cells(markup or "").rows
-        check(rows == [[[shown, full] for shown, full in zip(page.START_RESULTS, START_FULL)]],
+        check(rows == [[[shown, full] for shown, full in zip(START_RESULTS, START_FULL)]],
               "%s: %s copies the HTML row of the captions and their full values: %s"
               % (where, how, rows))
 
 
 def check_band_table(driver, where):
-    with open(os.path.join(page.TOUCHSTONE, "hfss_twoport.s2p"), encoding="latin-1") as file:
+    with open(os.path.join(TOUCHSTONE, "hfss_twoport.s2p"), encoding="latin-1") as file:
         text = file.read()
-    page.paste(driver, "Text3", text)
-    page.chord(driver, Keys.ALT, "t")
-    check(page.wait_for(driver, lambda: page.is_open(driver, "BandBox")),
+    paste(driver, "Text3", text)
+    chord(driver, Keys.ALT, "t")
+    check(wait_for(driver, lambda: is_open(driver, "BandBox")),
           "%s: Alt+T opens the band" % where)
     js(driver, "navigator.clipboard.writeText = () => Promise.reject(new Error('not this'))")
-    written = written_both(driver, lambda: page.chord(driver, Keys.ALT, "t"))
+    written = written_both(driver, lambda: chord(driver, Keys.ALT, "t"))
     js(driver, "navigator.clipboard.write = () => Promise.reject(new Error('denied'))")
     fallback = copied_both(driver, lambda: driver.find_element(By.ID, "BandCopyTable").click())
     for how, (plain, markup) in (("the clipboard's call", written), ("the page's copy", fallback)):
@@ -127,28 +120,14 @@ def check_band_table(driver, where):
               "header none" % (where, how, len(numbers)))
 
 
+def check_visit(visit):
+    check_results(visit.driver, visit.where)
+    check_band_table(visit.driver, visit.where)
+    check_quiet(visit.driver, visit.where, visit.origin)
+
+
 def main():
-    folder, _, _, _, where = sys.argv[1:6]
-    server = page.Server(folder) if where == "server" else None
-    origin = ("http://127.0.0.1:%d/" % server.server_address[1] if server
-              else "file://" + os.path.abspath(folder) + "/")
-    profile = tempfile.mkdtemp(prefix="moltrena-web-")
-    driver = page.browser(profile)
-    try:
-        page.open_page(driver, origin + "index.html")
-        check_results(driver, where)
-        check_band_table(driver, where)
-        page.check_quiet(driver, where, origin)
-    except Exception:
-        traceback.print_exc()
-        page.failures.append("exception")
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-    if server:
-        server.shutdown()
-    print("%d failures" % len(page.failures) if page.failures else "all checks passed")
-    return 1 if page.failures else 0
+    return run(check_visit)
 
 
 if __name__ == "__main__":

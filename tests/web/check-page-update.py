@@ -33,20 +33,16 @@ import re
 import shutil
 import subprocess
 import sys
-import types
 import tempfile
 import time
 import traceback
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-# check-page.py's helpers: its file name is no module name, so its code is run as one by its path.
-_helpers = os.path.join(HERE, "check-page.py")
-page = types.ModuleType("check_page")
-page.__file__ = _helpers
-sys.modules["check_page"] = page
-with open(_helpers, encoding="utf-8") as _source:
-    exec(compile(_source.read(), _helpers, "exec"), page.__dict__)
-check, js, open_page, wait_for, Server = page.check, page.js, page.open_page, page.wait_for, page.Server
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from page_browser import (browser, check, chord, failures, is_open, js, open_page, paste, press,
+                          screenshot, Server, wait_for)
+from page_cases import TWO_POINTS
 
 MONTH = 30 * 24 * 3600
 NOTE = "\u00c8 pronta una nuova versione di Moltrena: ricarica la pagina per usarla."
@@ -117,7 +113,7 @@ def worker_build(driver):
         worker.onmessage = ({data}) => { worker.terminate(); done(data.build); };
         worker.onerror = event => { event.preventDefault(); done('no worker'); };
         worker.postMessage({pasted: arguments[0], focused: 0});
-        worker.postMessage({first: 0, last: 1});""", page.TWO_POINTS)
+        worker.postMessage({first: 0, last: 1});""", TWO_POINTS)
 
 
 def controller_build(driver):
@@ -165,10 +161,13 @@ def check_one_build(driver, where, build, folder, worker=True, band=False):
     shown = js(driver, """return [document.querySelector('meta[name=moltrena-build]').content,
         document.documentElement.dataset.build, self.MoltrenaHistory && MoltrenaHistory.build,
         typeof MoltrenaWasm === 'function' ? MoltrenaWasm.build : null,
-        document.documentElement.dataset.ready, document.getElementById('UpdateReady').hidden]""")
-    check(shown == [build, build, build, build, "", True],
-          "%s: index.html, moltrena.js, field-history.js, moltrena-wasm.js of build %s, ready, "
-          "no note of a new version: %s" % (where, build, shown))
+        document.documentElement.dataset.ready, document.getElementById('UpdateReady').hidden,
+        self.Moltrena ? [...new Set([Moltrena.build, ...Object.values(Moltrena)
+            .filter(part => part && typeof part === 'object' && 'build' in part)
+            .map(part => part.build)])] : null]""")
+    check(shown == [build, build, build, build, "", True, [build]],
+          "%s: index.html, the page's scripts, field-history.js, moltrena-wasm.js of build %s, "
+          "ready, no note of a new version: %s" % (where, build, shown))
     loaded = js(driver, """return performance.getEntriesByType('resource')
         .filter(e => new URL(e.name).origin === location.origin)
         .map(e => [new URL(e.name).pathname.slice(1), new URL(e.name).searchParams.get('v'),
@@ -190,14 +189,14 @@ def check_one_build(driver, where, build, folder, worker=True, band=False):
 
 def computed_in(driver):
     """Where the page computes the band of two points: "worker", "page", or None (no box)."""
-    page.paste(driver, "Text1", page.TWO_POINTS)
-    page.chord(driver, page.Keys.ALT, "t")
+    paste(driver, "Text1", TWO_POINTS)
+    chord(driver, Keys.ALT, "t")
     where = None
-    if wait_for(driver, lambda: page.is_open(driver, "BandBox"), 10) and js(
+    if wait_for(driver, lambda: is_open(driver, "BandBox"), 10) and js(
             driver, "return document.getElementById('BandRows').children.length") > 0:
         where = js(driver, "return document.getElementById('BandBox').dataset.computedIn")
-    page.press(driver, page.Keys.ESCAPE)
-    page.press(driver, page.Keys.ESCAPE)
+    press(driver, Keys.ESCAPE)
+    press(driver, Keys.ESCAPE)
     return where
 
 
@@ -373,11 +372,10 @@ def check_note(driver, a, b, work, shots):
             return [note.querySelector('span').textContent,
                     document.getElementById('UpdateReload').textContent, r.height > 0]""")
         check(shown == [NOTE, "Ricarica", True], "note: %s" % shown)
-        if shots:
-            driver.save_screenshot(os.path.join(shots, "page-update.png"))
+        screenshot(driver, shots, "page-update.png")
         # A's page never runs B's band worker: it computes the band itself.
         check(computed_in(driver) == "page", "note: A's band on its own thread")
-        driver.find_element(page.By.ID, "UpdateReload").click()
+        driver.find_element(By.ID, "UpdateReload").click()
         check(wait_for(driver, lambda: js(driver, "return document.documentElement.dataset.build")
                        == build_of(b) and js(driver, "return 'ready' in "
                                                      "document.documentElement.dataset"), 10),
@@ -411,7 +409,7 @@ def main():
     try:
         b = make_build_b(a, templates, stamp, cmake, work)
         check(build_of(a) != build_of(b), "B's identity differs from A's")
-        driver = page.browser(profile)
+        driver = browser(profile)
         if group == "visit":
             check_file_page(driver, a)
             check_new_visit(driver, a, b, work)
@@ -423,13 +421,12 @@ def main():
             check_note(driver, a, b, work, shots)
     except Exception:
         traceback.print_exc()
-        page.failures.append("exception")
+        failures.append("exception")
     finally:
         if driver:
             driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
         shutil.rmtree(work, ignore_errors=True)
-    failures = page.failures
     print("%d failures" % len(failures) if failures else "all checks passed")
     return 1 if failures else 0
 

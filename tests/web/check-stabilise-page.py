@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The page's "Stabilizza" from the chooser and the band's box, in headless Chromium with
-check-page.py's browser and helpers: the chooser's "Stabilizza…" (Alt+S) opens the box for the
+page_browser.py's browser and helpers: the chooser's "Stabilizza…" (Alt+S) opens the box for the
 current option's point, its texts and chart the native build's; the band's box's "Stabilizza…"
 (Alt+S) for its current row, offered only where the point is not unconditionally stable, and its
 "Inserisci" fills the native fields; "Stabilizza la banda…" (Alt+B) copies the native view's text,
@@ -10,31 +10,20 @@ at every step; the boxes within 375 pixels with 44-pixel targets, and screenshot
 
 Usage: check-stabilise-page.py <page folder> <layout rects program> <chromedriver>
                                <screenshot folder> server|file <reference cases program> <group>
-(the arguments of check-page.py, whose helpers read them from the same places); groups: chooser,
+(the arguments of every check script, page_browser.py's run); groups: chooser,
 band, layout.
 """
 
-import os
-import shutil
 import subprocess
 import sys
-import types
-import tempfile
-import traceback
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-# check-page.py's helpers: its file name is no module name, so its code is run as one by its path.
-_helpers = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-page.py")
-page = types.ModuleType("check_page")
-page.__file__ = _helpers
-sys.modules["check_page"] = page
-with open(_helpers, encoding="utf-8") as _source:
-    exec(compile(_source.read(), _helpers, "exec"), page.__dict__)
-check, js, press, chord, paste, values = (page.check, page.js, page.press, page.chord, page.paste,
-                                          page.values)
-is_open, wait_for, INPUTS = page.is_open, page.wait_for, page.INPUTS
+from page_browser import (active_id, check, check_dialog_fits, check_quiet, chord, is_open, js,
+                          paste, press, run, screenshot, values, viewport, wait_for)
+from page_cases import hex_text, INPUTS, native_band, RESULTS, text_of_hex
+from page_stabilise import native_stabilise_box, shown_stabilise
 
 # Four points: the first unconditionally stable (no "Stabilizza…" for it), the others not, each
 # with a box of its own.
@@ -49,15 +38,15 @@ DATA = OPTION + "\n".join(LINES) + "\n"
 def native_point_box(n):
     """The native box of point n: that of a text holding its line alone, whose point is the same
     (its z, references, frequency as written and origin)."""
-    return page.native_stabilise_box(OPTION + LINES[n] + "\n")
+    return native_stabilise_box(OPTION + LINES[n] + "\n")
 
 
 def native_band_view():
     """The native "Stabilizza la banda" of all the points as it opens: its copied text."""
-    answer = subprocess.run([sys.argv[6]], input="stabilisefile %s\n" % page.hex_text(DATA),
+    answer = subprocess.run([sys.argv[6]], input="stabilisefile %s\n" % hex_text(DATA),
                             check=True, capture_output=True, text=True).stdout.split("\n")[0]
     part = [p for p in answer.split(" | ") if p.startswith("bandbox ")][0]
-    return page.text_of_hex(part.split()[2])
+    return text_of_hex(part.split()[2])
 
 
 def native_stabilised_band(first=0, last=len(LINES) - 1, kind=0):
@@ -65,17 +54,17 @@ def native_stabilised_band(first=0, last=len(LINES) - 1, kind=0):
     first..last (the kind asked for kind, margin 1.05, its E24 value): as native_band, and its
     resistor."""
     answer = subprocess.run([sys.argv[6]], input="bandstabilised %d %d %d %s\n"
-                            % (first, last, kind, page.hex_text(DATA)),
+                            % (first, last, kind, hex_text(DATA)),
                             check=True, capture_output=True, text=True).stdout.split("\n")[0]
     parts = answer.split(" | ")
-    resistor = page.text_of_hex(parts[-1].split()[1])
+    resistor = text_of_hex(parts[-1].split()[1])
     count = int(parts[0].split()[1])
     rows = []
     for part in parts[1:1 + count]:
         words = part.split()[1:]
-        rows.append({"full": [page.text_of_hex(w) for w in words[4:8]], "verified": words[9] == "1"})
+        rows.append({"full": [text_of_hex(w) for w in words[4:8]], "verified": words[9] == "1"})
     named = dict(p.split(" ", 1) for p in parts[1 + count:])
-    return {"rows": rows, "table": page.text_of_hex(named["table"]), "resistor": resistor}
+    return {"rows": rows, "table": text_of_hex(named["table"]), "resistor": resistor}
 
 
 def check_box_is(driver, where, native):
@@ -83,7 +72,7 @@ def check_box_is(driver, where, native):
     check(is_open(driver, "StabiliseBox"), "%s: the box is open" % where)
     if not is_open(driver, "StabiliseBox"):
         return
-    shown = page.shown_stabilise(driver)
+    shown = shown_stabilise(driver)
     check(shown["device"] == native["device"], "%s: the device's line %r, natively %r"
           % (where, shown["device"], native["device"]))
     for r, row in enumerate(native["rows"]):
@@ -136,9 +125,9 @@ def check_chooser(driver, where):
     check_box_is(driver, where + ", the chooser's Alt+S on its third point", native)
     press(driver, Keys.ESCAPE)
     check(not is_open(driver, "StabiliseBox") and is_open(driver, "Chooser") and
-          page.active_id(driver) == "ChooserList" and values(driver, INPUTS) == before,
+          active_id(driver) == "ChooserList" and values(driver, INPUTS) == before,
           "%s: Escape closes the box alone, the focus back in the list, nothing changed: %s"
-          % (where, page.active_id(driver)))
+          % (where, active_id(driver)))
     driver.find_element(By.ID, "ChooserList").click()
     press(driver, Keys.END)
     button.click()
@@ -167,7 +156,7 @@ def check_band(driver, where):
     band as it was, and its "Inserisci" the stabilised row."""
     before = values(driver, INPUTS)
     check(open_band(driver, 0), "%s: the band's box opens" % where)
-    original = page.native_band(DATA)
+    original = native_band(DATA)
     row = driver.find_element(By.ID, "BandStabiliseRow")
     check(not row.is_enabled(), "%s: no Stabilizza for the band's stable row" % where)
     press(driver, Keys.ARROW_DOWN)
@@ -184,7 +173,7 @@ def check_band(driver, where):
           "%s: Stabilizza la banda copies the native view's text" % where)
     press(driver, Keys.ESCAPE)
     check(not is_open(driver, "BandStabiliseBox") and is_open(driver, "BandBox") and
-          page.active_id(driver) == "BandStabiliseBand" and values(driver, INPUTS) == before,
+          active_id(driver) == "BandStabiliseBand" and values(driver, INPUTS) == before,
           "%s: Escape goes back to the band, nothing changed" % where)
 
     stabilised = native_stabilised_band()
@@ -236,7 +225,7 @@ def check_band(driver, where):
     driver.find_element(By.ID, "Command1").click()
     press(driver, Keys.ENTER)
     full = js(driver, "return arguments[0].map(id => document.getElementById(id).title)",
-              page.RESULTS)
+              RESULTS)
     check(full == stabilised["rows"][1]["full"], "%s: Calcola on the stabilised row gives the "
           "native stabilised band's row: %s, natively %s" % (where, full, stabilised["rows"][1]))
 
@@ -245,41 +234,37 @@ def check_layout(driver, where, shots):
     """At 375 pixels the chooser, the band's box (of the stabilised band too) and both
     stabilisation boxes within the page, their targets 44 pixels; screenshots at 375 and 1280."""
     for width, height, mobile in [(375, 740, True), (1280, 800, False)]:
-        page.viewport(driver, width, height, mobile)
+        viewport(driver, width, height, mobile)
         open_chooser(driver, 1)
         if mobile:
-            page.check_dialog_fits(driver, "%s at %d" % (where, width), "Chooser")
-        if shots:
-            driver.save_screenshot(os.path.join(shots, "page-stabilise-chooser-%d.png" % width))
+            check_dialog_fits(driver, "%s at %d" % (where, width), "Chooser")
+        screenshot(driver, shots, "page-stabilise-chooser-%d.png" % width)
         chord(driver, Keys.ALT, "t")
         wait_for(driver, lambda: is_open(driver, "BandBox"))
         if mobile:
-            page.check_dialog_fits(driver, "%s at %d" % (where, width), "BandBox")
+            check_dialog_fits(driver, "%s at %d" % (where, width), "BandBox")
         chord(driver, Keys.ALT, "b")
         if mobile:
-            page.check_dialog_fits(driver, "%s at %d" % (where, width), "BandStabiliseBox")
+            check_dialog_fits(driver, "%s at %d" % (where, width), "BandStabiliseBox")
             rows = js(driver, """return [...document.querySelectorAll('#BandStabiliseRows tr')]
                 .map(r => r.getBoundingClientRect().height)""")
             check(rows and min(rows) >= 44, "%s: the kinds' rows 44 pixels tall: %s" % (where, rows))
-        if shots:
-            driver.save_screenshot(os.path.join(shots, "page-stabilise-band-%d.png" % width))
+        screenshot(driver, shots, "page-stabilise-band-%d.png" % width)
         chord(driver, Keys.ALT, "p")
         wait_for(driver, lambda: is_open(driver, "BandBox") and band_title(driver) != "Tutta la banda", 8)
         if mobile:
-            page.check_dialog_fits(driver, "%s at %d, the stabilised band" % (where, width), "BandBox")
-        if shots:
-            driver.save_screenshot(os.path.join(shots, "page-stabilise-applied-%d.png" % width))
+            check_dialog_fits(driver, "%s at %d, the stabilised band" % (where, width), "BandBox")
+        screenshot(driver, shots, "page-stabilise-applied-%d.png" % width)
         press(driver, Keys.ESCAPE)
         wait_for(driver, lambda: is_open(driver, "BandBox") and band_title(driver) == "Tutta la banda", 8)
         chord(driver, Keys.ALT, "s")
         if mobile:
-            page.check_dialog_fits(driver, "%s at %d" % (where, width), "StabiliseBox")
+            check_dialog_fits(driver, "%s at %d" % (where, width), "StabiliseBox")
             inside = js(driver, """const k = document.querySelector('#StabiliseBox .kinds')
                 .getBoundingClientRect(), b = document.getElementById('StabiliseBox')
                 .getBoundingClientRect(); return k.right <= b.right""")
             check(inside, "%s: the kinds' table scrolls inside the box at %d" % (where, width))
-        if shots:
-            driver.save_screenshot(os.path.join(shots, "page-stabilise-row-%d.png" % width))
+        screenshot(driver, shots, "page-stabilise-row-%d.png" % width)
         press(driver, Keys.ESCAPE, Keys.ESCAPE, Keys.ESCAPE)
     driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
@@ -287,39 +272,19 @@ def check_layout(driver, where, shots):
 GROUPS = ("chooser", "band", "layout")
 
 
-def main():
-    folder, _, _, shots_folder, where, _, group = sys.argv[1:8]
-    if where not in ("server", "file") or group not in GROUPS:
-        print("the origin %r is neither server nor file, or the group %r none of %s"
-              % (where, group, ", ".join(GROUPS)))
-        return 2
-    server = page.Server(folder) if where == "server" else None
-    if server:
-        page_origin = "http://127.0.0.1:%d/" % server.server_address[1]
+def check_visit(visit):
+    """One group on the page just opened."""
+    if visit.group == "chooser":
+        check_chooser(visit.driver, visit.where)
+    elif visit.group == "band":
+        check_band(visit.driver, visit.where)
     else:
-        page_origin = "file://" + os.path.abspath(folder) + "/"
-    profile = tempfile.mkdtemp(prefix="moltrena-web-stabilise-")
-    driver = page.browser(profile)
-    try:
-        page.open_page(driver, page_origin + "index.html")
-        if group == "chooser":
-            check_chooser(driver, where)
-        elif group == "band":
-            check_band(driver, where)
-        else:
-            check_layout(driver, where, shots_folder if server else None)
-        page.check_quiet(driver, where, page_origin)
-    except Exception:
-        traceback.print_exc()
-        page.failures.append("exception")
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-        if server:
-            server.shutdown()
-    failures = page.failures
-    print("%d failures" % len(failures) if failures else "all checks passed")
-    return 1 if failures else 0
+        check_layout(visit.driver, visit.where, visit.shots)
+    check_quiet(visit.driver, visit.where, visit.origin)
+
+
+def main():
+    return run(check_visit, groups=GROUPS, prefix="moltrena-web-stabilise-")
 
 
 if __name__ == "__main__":

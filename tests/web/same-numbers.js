@@ -62,7 +62,14 @@ function caseLine([kind, ...args]) {
     case 'gainnoise':
     case 'gainnoisematching':
     case 'response':
+    case 'matchingresponsefile':
         return [kind, hexText(textOf(args[0]))].join(' ');
+    // eight field texts, the frequency text, its unit, R, the second row's six texts, then the
+    // series (0 ideal .. 3 E96), each side's line (-1 for none) and the plot's size, as decimals
+    case 'matchingresponse':
+        return [kind, ...args.slice(0, 9).map(a => hexText(textOf(a))), String(args[9]),
+                ...args.slice(10, 17).map(a => hexText(textOf(a))),
+                ...args.slice(17).map(n => String(n))].join(' ');
     case 'matching': // eight field texts, the box's frequency text, its unit (0..3), its R text
         return [kind, ...args.slice(0, 9).map(a => hexText(textOf(a))), String(args[9]),
                 hexText(textOf(args[10]))].join(' ');
@@ -108,7 +115,7 @@ async function bandPage(pageModule) {
     return {worker: await instance(), page: await instance()};
 }
 
-// A row's record (Binding.cpp) read as the protocol's words of a row: texts and flags as they
+// A row's record (web/BandRecords.h) read as the protocol's words of a row: texts and flags as they
 // are, doubles as their bits.
 function recordRows(records, count) {
     let at = 0;
@@ -131,7 +138,7 @@ function recordRows(records, count) {
         for (let k = 0; k < 9; ++k)
             words.push(text());
         words.push(records[at++]);
-        for (let k = 0; k < 13; ++k)
+        for (let k = 0; k < 14; ++k)
             words.push(bits());
         words.push(records[at++]);
         rows.push(words);
@@ -329,7 +336,8 @@ function describe(line) {
         if (w === '-')
             return '""';
         if (['command', 'read', 'paste', 'band', 'bandpage', 'matching', 'matchingfile',
-             'stabilisefile', 'noise', 'gainnoise', 'gainnoisematching', 'response'].includes(kind) &&
+             'stabilisefile', 'noise', 'gainnoise', 'gainnoisematching', 'response',
+             'matchingresponse', 'matchingresponsefile'].includes(kind) &&
             w.length % 4 === 0 &&
             w.length > 1)
             return JSON.stringify(textOfHex(w));
@@ -361,7 +369,7 @@ function readCases(files) {
                     const text = clipboardText(fs.readFileSync(`${file}/${name}`));
                     return [['band', text], ['bandpage', text], ['matchingfile', text],
                             ['stabilisefile', text], ['noise', text], ['gainnoise', text],
-                            ['response', text]];
+                            ['response', text], ['matchingresponsefile', text]];
                 });
         }
         return fs.readFileSync(file, 'utf8')
@@ -560,6 +568,28 @@ async function main() {
     console.log(`the responses across the band of ${responses} verified points of the files`);
     if (responses === 0) {
         console.log('no response across the band compared');
+        process.exitCode = 1;
+    }
+
+    // The networks' box's response at the files' verified points and for typed pairs: with
+    // standard parts of finite Q and a substrate, with both copies for a simulator, and with
+    // the second row's refusals, or those paths go uncompared.
+    const responseRows = lines.map((line, i) => i)
+        .filter(i => /^matchingresponse(file)? /.test(lines[i]))
+        .flatMap(i => native[i].split(/ \| row | \|\| /).slice(1).concat(
+            lines[i].startsWith('matchingresponse ') ? [native[i]] : []));
+    const withCopies = responseRows.filter(r => / touchstone [0-9a-f]+ netlist [0-9a-f]+/.test(r));
+    const netlistOf = r => Buffer.from(/ netlist ([0-9a-f]+)/.exec(r)[1], 'hex').toString();
+    const lossy = withCopies.filter(r => /^R/m.test(netlistOf(r))); // a part's series resistance
+    const strips = withCopies.filter(r => r.includes(hexText('microstriscia: W = ')));
+    const boxRefusals = lines.reduce((n, line, i) =>
+        n + (/^matchingresponse(file)? /.test(line)
+             ? (native[i].match(/(refusal|matchingresponse) refused /g) || []).length : 0), 0);
+    console.log(`${withCopies.length} responses of the networks' box compared with both copies ` +
+                `(${lossy.length} with lossy parts, ${strips.length} with microstrip lines), ` +
+                `${boxRefusals} second rows refused`);
+    if (lossy.length === 0 || strips.length === 0 || boxRefusals === 0) {
+        console.log('too few responses of the networks\' box of one kind');
         process.exitCode = 1;
     }
 
