@@ -12,19 +12,18 @@ namespace bandbox {
 
 std::u16string progressText(std::size_t done, std::size_t total)
 {
-    return u"Calcolo a " + countText(done) + u" di " + countText(total) + u" frequenze…";
+    return std::u16string(progressWords[0]) + countText(done) + std::u16string(progressWords[1]) +
+           countText(total) + std::u16string(progressWords[2]);
 }
 
 std::u16string stabilisedTitle(const std::u16string &resistor)
 {
-    return std::u16string(title) + u" con " + resistor;
+    return std::u16string(title) + std::u16string(stabilisedWith) + resistor;
 }
 
 std::u16string failed(const std::u16string &why)
 {
-    return u"Il calcolo della banda si è interrotto per un errore (" + why +
-           u"): i campi non sono cambiati. Riprova con «Tutta la banda» o scegli una frequenza "
-           u"alla volta.";
+    return std::u16string(failedWords[0]) + why + std::u16string(failedWords[1]);
 }
 
 } // namespace bandbox
