@@ -11,9 +11,9 @@
 
 BandStabiliseBox::BandStabiliseBox(const std::vector<touchstone::Point> &points,
                                    analysis::BandStabiliseInput input, QWidget *parent)
-    : StabiliseBoxFrame("BandStabiliseBox", analysis::stabilisebox::bandTitle, parent)
+    : StabiliseBoxOf("BandStabiliseBox", analysis::stabilisebox::bandTitle, std::move(input),
+                     parent)
     , m_points(points)
-    , m_input(std::move(input))
 {
     namespace texts = analysis::stabilisebox;
     auto *layout = new QVBoxLayout(this);
@@ -28,30 +28,10 @@ BandStabiliseBox::BandStabiliseBox(const std::vector<touchstone::Point> &points,
     start();
 }
 
-void BandStabiliseBox::update()
+analysis::BandStabiliseView
+BandStabiliseBox::viewOf(const analysis::BandStabiliseInput &input) const
 {
-    m_view = analysis::bandStabiliseView(m_points, m_input);
-    showView();
-}
-
-std::u16string BandStabiliseBox::tryMargin(const std::u16string &margin)
-{
-    analysis::BandStabiliseInput asked = m_input;
-    asked.margin = margin;
-    analysis::BandStabiliseView view = analysis::bandStabiliseView(m_points, asked);
-    if (!view.message.empty())
-        return view.message;
-    m_input = std::move(asked);
-    m_view = std::move(view);
-    return {};
-}
-
-bool BandStabiliseBox::chooseKind(std::size_t row)
-{
-    if (row == m_input.chosen || !m_view.rows[row].applicable)
-        return false;
-    m_input.chosen = row;
-    return true;
+    return analysis::bandStabiliseView(m_points, input);
 }
 
 void BandStabiliseBox::showView()
@@ -73,11 +53,6 @@ void BandStabiliseBox::showView()
         m_view.chosen ? fromU16(std::u16string(analysis::stabilisebox::choice) + m_view.resistor)
                       : QString());
     m_accept->setEnabled(m_view.chosen.has_value());
-}
-
-QString BandStabiliseBox::text() const
-{
-    return fromU16(m_view.text);
 }
 
 #include "moc_BandStabiliseBox.cpp"

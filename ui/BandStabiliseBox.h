@@ -12,28 +12,21 @@ class QLabel;
 // resistor applied), "Valori E24". "Applica" accepts the box with the view's resistor, "Copia"
 // copies the view's text, Escape or "Chiudi" closes it with nothing applied (StabiliseBoxFrame.h).
 // The points must outlive the box.
-class BandStabiliseBox : public StabiliseBoxFrame {
+class BandStabiliseBox
+    : public StabiliseBoxOf<analysis::BandStabiliseInput, analysis::BandStabiliseView> {
     Q_OBJECT
 
 public:
     BandStabiliseBox(const std::vector<touchstone::Point> &points,
                      analysis::BandStabiliseInput input, QWidget *parent = nullptr);
 
-    const analysis::BandStabiliseView &view() const { return m_view; }
-    QString text() const override;
-
 private:
-    void update() override;
-    std::u16string tryMargin(const std::u16string &margin) override;
-    void showView() override;
-    const std::u16string &acceptedMargin() const override { return m_input.margin; }
-    bool chooseKind(std::size_t row) override;
-    void useStandard(bool on) override { m_input.standard = on; }
+    analysis::BandStabiliseView viewOf(const analysis::BandStabiliseInput &input) const override;
+    bool choosable(std::size_t row) const override { return m_view.rows[row].applicable; }
     bool hasChoice() const override { return m_view.chosen.has_value(); }
+    void showView() override;
 
     const std::vector<touchstone::Point> &m_points;
-    analysis::BandStabiliseInput m_input;
-    analysis::BandStabiliseView m_view;
     QLabel *m_range = nullptr;
     QLabel *m_choice = nullptr;
 };

@@ -14,8 +14,7 @@
 #include <QVBoxLayout>
 
 StabiliseBox::StabiliseBox(analysis::StabiliseBoxInput input, QWidget *parent)
-    : StabiliseBoxFrame("StabiliseBox", analysis::stabilisebox::title, parent)
-    , m_input(std::move(input))
+    : StabiliseBoxOf("StabiliseBox", analysis::stabilisebox::title, std::move(input), parent)
 {
     namespace texts = analysis::stabilisebox;
     auto *layout = new QVBoxLayout(this);
@@ -42,30 +41,9 @@ StabiliseBox::StabiliseBox(analysis::StabiliseBoxInput input, QWidget *parent)
     start();
 }
 
-void StabiliseBox::update()
+analysis::StabiliseBoxView StabiliseBox::viewOf(const analysis::StabiliseBoxInput &input) const
 {
-    m_view = analysis::stabiliseBoxView(m_input);
-    showView();
-}
-
-std::u16string StabiliseBox::tryMargin(const std::u16string &margin)
-{
-    analysis::StabiliseBoxInput asked = m_input;
-    asked.margin = margin;
-    analysis::StabiliseBoxView view = analysis::stabiliseBoxView(asked);
-    if (!view.message.empty())
-        return view.message;
-    m_input = std::move(asked);
-    m_view = std::move(view);
-    return {};
-}
-
-bool StabiliseBox::chooseKind(std::size_t row)
-{
-    if (row == m_input.chosen || !m_view.rows[row].stabilises)
-        return false;
-    m_input.chosen = row;
-    return true;
+    return analysis::stabiliseBoxView(input);
 }
 
 void StabiliseBox::showView()
@@ -98,11 +76,6 @@ void StabiliseBox::showView()
                                       : QString());
     m_chart->setChart(m_view.chart);
     m_accept->setEnabled(m_view.inserted.has_value());
-}
-
-QString StabiliseBox::text() const
-{
-    return fromU16(m_view.text);
 }
 
 #include "moc_StabiliseBox.cpp"

@@ -14,27 +14,19 @@ class StabilityChartView;
 // the chart of the stability circles. "Inserisci" accepts the box with the view's fields for the
 // window, "Copia" copies the view's text, Escape or "Chiudi" closes it with nothing chosen. In
 // the window's colours and font, every text shown as written (StabiliseBoxFrame.h).
-class StabiliseBox : public StabiliseBoxFrame {
+class StabiliseBox
+    : public StabiliseBoxOf<analysis::StabiliseBoxInput, analysis::StabiliseBoxView> {
     Q_OBJECT
 
 public:
     explicit StabiliseBox(analysis::StabiliseBoxInput input, QWidget *parent = nullptr);
 
-    // What the box shows; after "Inserisci", the fields it chose.
-    const analysis::StabiliseBoxView &view() const { return m_view; }
-    QString text() const override;
-
 private:
-    void update() override;
-    std::u16string tryMargin(const std::u16string &margin) override;
-    void showView() override;
-    const std::u16string &acceptedMargin() const override { return m_input.margin; }
-    bool chooseKind(std::size_t row) override;
-    void useStandard(bool on) override { m_input.standard = on; }
+    analysis::StabiliseBoxView viewOf(const analysis::StabiliseBoxInput &input) const override;
+    bool choosable(std::size_t row) const override { return m_view.rows[row].stabilises; }
     bool hasChoice() const override { return m_view.inserted.has_value(); }
+    void showView() override;
 
-    analysis::StabiliseBoxInput m_input;
-    analysis::StabiliseBoxView m_view;
     QLabel *m_device = nullptr;
     QLabel *m_failure = nullptr;
     QLabel *m_choice = nullptr;

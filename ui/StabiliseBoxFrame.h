@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QCheckBox;
 class QLabel;
@@ -51,7 +52,7 @@ protected:
     QTableWidget *m_table = nullptr;
     QPushButton *m_accept = nullptr;
 
-private:
+    // The hooks, answered by the box (StabiliseBoxOf answers all but showView and hasChoice).
     // The view again of the input last accepted (a view takes microseconds), shown.
     virtual void update() = 0;
     // The view of the input with margin typed: its fault, with nothing changed, or empty when
@@ -67,6 +68,58 @@ private:
     // Whether the view has a choice for the box to be accepted with.
     virtual bool hasChoice() const = 0;
 
+private:
     bool recompute(); // reads the margin's field; false, with its message, when it is faulty
     void acceptChoice();
+};
+
+// The frame for a box of one view: Input has the margin's text (margin), the kind asked for
+// (chosen) and whether its E24 value (standard); View has the text "Copia" copies (text) and the
+// input's fault (message). The box says how its view is made (viewOf), which rows may be chosen
+// (choosable), whether the view has a choice and how it is shown.
+template <class Input, class View> class StabiliseBoxOf : public StabiliseBoxFrame {
+public:
+    // What the box shows; after the box is accepted, its choice.
+    const View &view() const { return m_view; }
+    QString text() const override { return QString::fromStdU16String(m_view.text); }
+
+protected:
+    StabiliseBoxOf(const char *name, std::u16string_view title, Input input, QWidget *parent)
+        : StabiliseBoxFrame(name, title, parent)
+        , m_input(std::move(input))
+    {
+    }
+
+    virtual View viewOf(const Input &input) const = 0;
+    virtual bool choosable(std::size_t row) const = 0;
+
+    Input m_input;
+    View m_view;
+
+private:
+    void update() override
+    {
+        m_view = viewOf(m_input);
+        showView();
+    }
+    std::u16string tryMargin(const std::u16string &margin) override
+    {
+        Input asked = m_input;
+        asked.margin = margin;
+        View view = viewOf(asked);
+        if (!view.message.empty())
+            return view.message;
+        m_input = std::move(asked);
+        m_view = std::move(view);
+        return {};
+    }
+    const std::u16string &acceptedMargin() const override { return m_input.margin; }
+    bool chooseKind(std::size_t row) override
+    {
+        if (row == m_input.chosen || !choosable(row))
+            return false;
+        m_input.chosen = row;
+        return true;
+    }
+    void useStandard(bool on) override { m_input.standard = on; }
 };
