@@ -16,16 +16,6 @@ namespace {
 // The frequencies named at most in a verdict; the rest are counted.
 constexpr std::size_t namedAtMost = 6;
 
-std::u16string count(std::size_t n)
-{
-    std::u16string digits;
-    do {
-        digits.insert(digits.begin(), char16_t(u'0' + n % 10));
-        n /= 10;
-    } while (n > 0);
-    return digits;
-}
-
 std::u16string verdict(const std::vector<touchstone::Point> &points,
                        const std::vector<std::size_t> &inRange,
                        const std::vector<std::size_t> &unstabilised)
@@ -33,12 +23,12 @@ std::u16string verdict(const std::vector<touchstone::Point> &points,
     if (unstabilised.empty())
         return inRange.size() == 1
                    ? std::u16string(u"stabilizza la frequenza")
-                   : u"stabilizza tutte le " + count(inRange.size()) + u" frequenze";
+                   : u"stabilizza tutte le " + countText(inRange.size()) + u" frequenze";
     std::u16string text = u"lascia sotto il margine: ";
     for (std::size_t i = 0; i < unstabilised.size() && i < namedAtMost; ++i)
         text += (i > 0 ? u", " : u"") + points[unstabilised[i]].frequency;
     if (unstabilised.size() > namedAtMost)
-        text += u" e altre " + count(unstabilised.size() - namedAtMost);
+        text += u" e altre " + countText(unstabilised.size() - namedAtMost);
     return text;
 }
 
@@ -102,8 +92,7 @@ void copyText(BandStabiliseView &view)
         view.text += u"\n";
     }
     if (view.chosen)
-        view.text += u"Scelta: " + view.resistor +
-                     (view.standardUsed ? u" (E24)" : u" (valore esatto)") + u"\n";
+        view.text += chosenLine(view.resistor, view.standardUsed) + u"\n";
 }
 
 } // namespace
@@ -112,12 +101,8 @@ BandStabiliseView bandStabiliseView(const std::vector<touchstone::Point> &points
                                     const BandStabiliseInput &input)
 {
     BandStabiliseView view;
-    const MarginInput margin = readStabilityMargin(input.margin);
-    if (!margin.ok) {
-        view.message = margin.message;
+    if (!takeStabilityMargin(input.margin, view.margin, view.message))
         return view;
-    }
-    view.margin = margin.margin;
     double fromHz = NAN, toHz = NAN;
     if (input.first < points.size() && input.last < points.size()) {
         fromHz = std::min(points[input.first].frequencyHz, points[input.last].frequencyHz);
@@ -130,7 +115,7 @@ BandStabiliseView bandStabiliseView(const std::vector<touchstone::Point> &points
     }
     const std::size_t n = view.band.inRange.size();
     view.range = u"Da " + points[view.band.inRange.front()].frequency + u" a " +
-                 points[view.band.inRange.back()].frequency + u", " + count(n) +
+                 points[view.band.inRange.back()].frequency + u", " + countText(n) +
                  (n == 1 ? u" frequenza" : u" frequenze") + u", margine μ = " +
                  fixedDecimals(view.margin, 3);
     std::array<std::optional<double>, 4> standards;

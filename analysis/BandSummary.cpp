@@ -1,6 +1,7 @@
 #include "BandSummary.h"
 
 #include "ChooserRow.h"
+#include "FixedDecimals.h"
 
 #include <cstddef>
 #include <string_view>
@@ -34,16 +35,6 @@ std::vector<Gap> gaps(const std::vector<BandRow> &rows)
             found.push_back({i, i});
     }
     return found;
-}
-
-std::u16string number(std::size_t n)
-{
-    std::u16string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
-        n /= 10;
-    } while (n != 0);
-    return digits;
 }
 
 // A frequency label split at its last space into the number and the unit ("400 MHz").
@@ -119,7 +110,7 @@ std::u16string gapList(const std::vector<touchstone::Point> &points,
         list += gapText(points, rows, found[g]);
     }
     if (shown < found.size())
-        list += u" e in altri " + number(found.size() - shown) + u" tratti";
+        list += u" e in altri " + countText(found.size() - shown) + u" tratti";
     return list;
 }
 
@@ -138,14 +129,14 @@ std::u16string bandSummary(const std::vector<touchstone::Point> &points,
     if (total == 1)
         return u"nessuna coppia trovata " + gapText(points, rows, {0, 0});
     if (found.empty())
-        return u"coppia trovata a tutte le " + number(total) + u" frequenze";
+        return u"coppia trovata a tutte le " + countText(total) + u" frequenze";
     if (verified == 0 && found.size() == 1)
-        return u"nessuna coppia trovata alle " + number(total) + u" frequenze" +
+        return u"nessuna coppia trovata alle " + countText(total) + u" frequenze" +
                reason(rows, found.front());
     if (verified == 0)
-        return u"nessuna coppia trovata alle " + number(total) + u" frequenze: " +
+        return u"nessuna coppia trovata alle " + countText(total) + u" frequenze: " +
                gapList(points, rows, found);
-    return u"coppia trovata a " + number(verified) + u" delle " + number(total) +
+    return u"coppia trovata a " + countText(verified) + u" delle " + countText(total) +
            u" frequenze; nessuna " + gapList(points, rows, found);
 }
 

@@ -114,4 +114,14 @@ std::u16string decimalsApartFromOne(double x, int decimals)
     return text;
 }
 
+std::u16string countText(std::size_t n)
+{
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), char16_t(u'0' + n % 10));
+        n /= 10;
+    } while (n != 0);
+    return digits;
+}
+
 } // namespace analysis

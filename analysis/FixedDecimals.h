@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // A figure's text with a fixed number of decimals, for the chooser's rows and anything that lists
@@ -23,5 +24,8 @@ std::u16string significantDigits(double x, int digits);
 // digits after the point, and as many more as it takes for a value other than one not to read as
 // one ("1.0000000001", "0.9999999999999999"); one itself is "1.00". x must be finite.
 std::u16string decimalsApartFromOne(double x, int decimals);
+
+// A count in decimal digits: "37", "0", "48000".
+std::u16string countText(std::size_t n);
 
 } // namespace analysis

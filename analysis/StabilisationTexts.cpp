@@ -187,4 +187,15 @@ MarginInput readStabilityMargin(const std::u16string &text)
     return input;
 }
 
+bool takeStabilityMargin(const std::u16string &text, double &margin, std::u16string &message)
+{
+    MarginInput input = readStabilityMargin(text);
+    if (!input.ok) {
+        message = std::move(input.message);
+        return false;
+    }
+    margin = input.margin;
+    return true;
+}
+
 } // namespace analysis

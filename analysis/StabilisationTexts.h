@@ -42,5 +42,7 @@ struct MarginInput {
     std::u16string message; // when not ok
 };
 MarginInput readStabilityMargin(const std::u16string &text);
+// The same into a view's margin, or its fault into the view's message: whether it is a margin.
+bool takeStabilityMargin(const std::u16string &text, double &margin, std::u16string &message);
 
 } // namespace analysis

@@ -27,6 +27,9 @@ inline constexpr std::u16string_view insert = u"&Inserisci";
 inline constexpr std::u16string_view copy = u"&Copia";
 inline constexpr std::u16string_view close = u"Chiudi";
 inline constexpr std::u16string_view tableName = u"Resistenze che stabilizzano il dispositivo";
+// What the resistor in use follows, on the box's line and in its copy: "Scelta: 47 Ω in serie
+// alla porta 1".
+inline constexpr std::u16string_view choice = u"Scelta: ";
 inline constexpr std::u16string_view chartName =
     u"Carta di Smith dei cerchi di stabilità, le regioni instabili ombreggiate";
 inline constexpr std::array<std::u16string_view, 7> columns{

@@ -5,6 +5,7 @@
 #include "FormattaRisultato.h"
 #include "RepeatableMath.h"
 #include "StabilisationTexts.h"
+#include "StabiliseBoxTexts.h"
 
 #include <cmath>
 
@@ -125,15 +126,20 @@ void copyText(StabiliseBoxView &view)
         text += view.failure + u"\n";
     if (!view.inserted)
         return;
-    text += u"Scelta: " + view.resistor + (view.standardUsed ? u" (E24)" : u" (valore esatto)") +
-            u"\nCon la resistenza, " + stabilisedText(*view.inserted) +
-            u"\nCerchio d'ingresso (ΓS) con la resistenza: " +
+    text += chosenLine(view.resistor, view.standardUsed) + u"\nCon la resistenza, " +
+            stabilisedText(*view.inserted) + u"\nCerchio d'ingresso (ΓS) con la resistenza: " +
             circleText(view.insertedCircles->source) +
             u"\nCerchio d'uscita (ΓL) con la resistenza: " +
             circleText(view.insertedCircles->load) + u"\n";
 }
 
 } // namespace
+
+std::u16string chosenLine(const std::u16string &resistor, bool standard)
+{
+    return std::u16string(stabilisebox::choice) + resistor +
+           (standard ? u" (E24)" : u" (valore esatto)");
+}
 
 std::u16string resistorText(StabilisingKind kind, double ohms)
 {
@@ -182,12 +188,8 @@ std::u16string circleText(const StabilityCircle &circle)
 StabiliseBoxView stabiliseBoxView(const StabiliseBoxInput &input)
 {
     StabiliseBoxView view;
-    const MarginInput margin = readStabilityMargin(input.margin);
-    if (!margin.ok) {
-        view.message = margin.message;
+    if (!takeStabilityMargin(input.margin, view.margin, view.message))
         return view;
-    }
-    view.margin = margin.margin;
     view.result = stabilise(input.z, input.reference, view.margin);
     if (view.result.error != StabilisationError::None) {
         view.message = stabilisationErrorText(view.result.error);

@@ -67,6 +67,10 @@ struct StabiliseBoxView {
 
 StabiliseBoxView stabiliseBoxView(const StabiliseBoxInput &input);
 
+// The copy's line of the resistor in use: "Scelta: 47 Ω in serie alla porta 1 (E24)", or with
+// "(valore esatto)" where standard is false.
+std::u16string chosenLine(const std::u16string &resistor, bool standard);
+
 // "47 Ω in serie alla porta 1": the value as the shortest text that reads back to it.
 std::u16string resistorText(StabilisingKind kind, double ohms);
 

@@ -1,8 +1,9 @@
 #include "BandBox.h"
 
+#include "BandBoxTexts.h"
+#include "BandBoxView.h"
 #include "BandLayout.h"
 #include "BandRun.h"
-#include "BandSummary.h"
 #include "BandTable.h"
 #include "BandTableModel.h"
 #include "CopyWithHtml.h"
@@ -33,13 +34,13 @@ BandBox::BandBox(std::unique_ptr<analysis::Band> band, int current, QWidget *par
     , m_chart(new SmithChartView(this))
 {
     setObjectName(QStringLiteral("BandBox"));
-    setWindowTitle(bandlayout::boxTitle());
+    setWindowTitle(fromU16View(analysis::bandbox::title));
     setPalette(form1Palette());
     setFont(form1Font(form1layout::smallPoints));
     setModal(true);
 
     m_summary->setObjectName(QStringLiteral("summary"));
-    m_summary->setText(fromU16(analysis::bandSummary(m_band->points(), m_band->rows())));
+    m_summary->setText(fromU16(m_model->view().summary));
     plaintext::showAsWritten(*m_summary);
     m_summary->setWordWrap(true);
     m_summary->setAccessibleName(m_summary->text());
@@ -73,7 +74,7 @@ BandBox::~BandBox()
 void BandBox::fillTable()
 {
     m_table->setObjectName(QStringLiteral("bandTable"));
-    m_table->setAccessibleName(bandlayout::tableName());
+    m_table->setAccessibleName(fromU16View(analysis::bandbox::tableName));
     m_table->setModel(m_model);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -137,7 +138,7 @@ void BandBox::copyTable()
 
 void BandBox::copyImage()
 {
-    QApplication::clipboard()->setImage(m_chart->image(bandlayout::imageScale));
+    QApplication::clipboard()->setImage(m_chart->image(analysis::bandbox::imageScale));
 }
 
 QWidget *BandBox::buttons()
@@ -149,17 +150,20 @@ QWidget *BandBox::buttons()
         button->setAutoDefault(false);
         return button;
     };
-    connect(add(bandlayout::copyTable(), "copyTable", QDialogButtonBox::ActionRole),
-            &QPushButton::clicked, this, &BandBox::copyTable);
-    connect(add(bandlayout::copyImage(), "copyImage", QDialogButtonBox::ActionRole),
-            &QPushButton::clicked, this, &BandBox::copyImage);
+    connect(
+        add(fromU16View(analysis::bandbox::copyTable), "copyTable", QDialogButtonBox::ActionRole),
+        &QPushButton::clicked, this, &BandBox::copyTable);
+    connect(
+        add(fromU16View(analysis::bandbox::copyImage), "copyImage", QDialogButtonBox::ActionRole),
+        &QPushButton::clicked, this, &BandBox::copyImage);
     addStabiliseButtons(box);
     connect(add(gainnoiseopening::chooserButton(), "gainNoise", QDialogButtonBox::ActionRole),
             &QPushButton::clicked, this,
             [this] { emit gainNoiseRequested(m_table->currentIndex().row()); });
-    QPushButton *insert = add(bandlayout::insert(), "insert", QDialogButtonBox::AcceptRole);
+    QPushButton *insert =
+        add(fromU16View(analysis::bandbox::insert), "insert", QDialogButtonBox::AcceptRole);
     insert->setDefault(true);
-    add(bandlayout::close(), "close", QDialogButtonBox::RejectRole);
+    add(fromU16View(analysis::bandbox::close), "close", QDialogButtonBox::RejectRole);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     return box;

@@ -3,8 +3,8 @@
 // an "Inserisci" in either leaves its pick in the box and closes it.
 #include "BandBox.h"
 
+#include "BandBoxView.h"
 #include "StabiliseBoxTexts.h"
-#include "StabilityFigures.h"
 #include "U16Text.h"
 
 #include <QDialogButtonBox>
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include <algorithm>
+#include <optional>
 
 void BandBox::addStabiliseButtons(QDialogButtonBox *box)
 {
@@ -39,21 +39,20 @@ void BandBox::addStabiliseButtons(QDialogButtonBox *box)
     const auto offer = [this, row](int current) {
         const auto &points = m_band->points();
         row->setEnabled(current >= 0 && std::size_t(current) < points.size() &&
-                        !(analysis::stabilityFigures(points[std::size_t(current)].z,
-                                                     points[std::size_t(current)].reference)
-                              .mu > 1.0));
+                        analysis::offersStabilise(points[std::size_t(current)]));
     };
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, row,
             [offer](const QModelIndex &current) { offer(current.row()); });
     offer(m_table->currentIndex().row());
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     connect(add(texts::bandButton, "stabiliseBand"), &QPushButton::clicked, this, [this, take] {
-        std::size_t first = 0, last = m_band->size() - 1;
+        std::optional<analysis::BandRowRange> selected;
         const QItemSelection ranges = m_table->selectionModel()->selection();
-        if (ranges.size() == 1 && ranges.front().height() > 1) {
-            first = std::size_t(ranges.front().top());
-            last = std::size_t(ranges.front().bottom());
-        }
-        take(stabiliseBand(m_band->points(), first, last, m_table->currentIndex().row(), this));
+        if (ranges.size() == 1)
+            selected = analysis::BandRowRange{std::size_t(ranges.front().top()),
+                                              std::size_t(ranges.front().bottom())};
+        const analysis::BandRowRange rows = analysis::stabiliseRange(m_band->size(), selected);
+        take(stabiliseBand(m_band->points(), rows.first, rows.last, m_table->currentIndex().row(),
+                           this));
     });
 }

@@ -1,8 +1,10 @@
 #include "BandRun.h"
 
+#include "BandBoxTexts.h"
 #include "BandLayout.h"
 #include "Form1Layout.h"
 #include "Form1Style.h"
+#include "U16Text.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,15 +46,15 @@ public:
         , m_bar(new QProgressBar(this))
     {
         setObjectName(QStringLiteral("BandProgress"));
-        setWindowTitle(bandlayout::progressTitle());
+        setWindowTitle(fromU16View(analysis::bandbox::progressTitle));
         setPalette(form1Palette());
         setFont(form1Font(form1layout::smallPoints));
         setModal(true);
         m_text->setTextFormat(Qt::PlainText);
         m_bar->setObjectName(QStringLiteral("progress"));
         m_bar->setRange(0, int(total));
-        m_bar->setAccessibleName(bandlayout::progressTitle());
-        auto *cancel = new QPushButton(bandlayout::progressCancel(), this);
+        m_bar->setAccessibleName(fromU16View(analysis::bandbox::progressTitle));
+        auto *cancel = new QPushButton(fromU16View(analysis::bandbox::cancel), this);
         cancel->setObjectName(QStringLiteral("cancel"));
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
         auto *layout = new QVBoxLayout(this);
@@ -64,7 +66,7 @@ public:
     }
     void report(std::size_t done)
     {
-        m_text->setText(bandlayout::progressText(qsizetype(done), m_total));
+        m_text->setText(fromU16(analysis::bandbox::progressText(done, std::size_t(m_total))));
         m_bar->setValue(int(done));
     }
 

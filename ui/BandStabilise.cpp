@@ -1,11 +1,12 @@
 #include "BandStabilise.h"
 
 #include "BandBox.h"
-#include "BandLayout.h"
+#include "BandBoxTexts.h"
 #include "BandRun.h"
 #include "BandStabiliseBox.h"
 #include "FormattaRisultato.h"
 #include "StabiliseBox.h"
+#include "U16Text.h"
 
 StabilisedPick stabilisedPick(const analysis::StabiliseBoxView &view,
                               const std::optional<touchstone::Point> &point)
@@ -83,8 +84,7 @@ StabilisedPick stabiliseBand(const std::vector<touchstone::Point> &points, std::
     if (!band)
         return {};
     BandBox box(std::move(band), current, parent);
-    box.setWindowTitle(bandlayout::boxTitle() + QStringLiteral(" con ") +
-                       QString::fromStdU16String(view.resistor));
+    box.setWindowTitle(fromU16(analysis::bandbox::stabilisedTitle(view.resistor)));
     box.exec();
     if (!box.stabilisedPick().fill.texts.empty())
         return box.stabilisedPick();

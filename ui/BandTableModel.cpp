@@ -1,6 +1,5 @@
 #include "BandTableModel.h"
 
-#include "BandCells.h"
 #include "PlainText.h"
 #include "U16Text.h"
 
@@ -46,7 +45,8 @@ static_assert(firstPartColumn < bandColumnCount && partColumns == 4,
 BandTableModel::BandTableModel(const analysis::Band &band, QObject *parent)
     : QAbstractTableModel(parent)
     , m_band(band)
-    , m_columns(analysis::bandColumnsOf(band.points()))
+    , m_view(analysis::bandBoxView(band.points(), band.rows()))
+    , m_columns(m_view.columns)
     , m_recent(recentBandRows)
 {
 }
@@ -91,14 +91,13 @@ QVariant BandTableModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < int(m_columns.size()))
-        return fromU16(std::u16string(m_columns[std::size_t(section)].shown));
+        return fromU16(m_view.headers[std::size_t(section)]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 bool BandTableModel::hasNote(int row) const
 {
-    const analysis::BandRow &shown = m_band.rows()[std::size_t(row)];
-    return !shown.verified && shown.figures.matchable;
+    return analysis::bandRowHasNote(m_band.rows()[std::size_t(row)]);
 }
 
 int BandTableModel::noteColumn()
@@ -115,13 +114,13 @@ const QStringList &BandTableModel::texts(int row) const
 {
     if (const QStringList *built = m_recent.object(row))
         return *built;
-    const touchstone::Point &point = m_band.points()[std::size_t(row)];
-    const analysis::BandRow &shown = m_band.rows()[std::size_t(row)];
+    const analysis::BandBoxRow shown = analysis::bandBoxRow(
+        m_view, m_band.points()[std::size_t(row)], m_band.rows()[std::size_t(row)]);
     auto *built = new QStringList;
     built->reserve(int(m_columns.size()) + 2);
-    for (const analysis::BandColumnName &name : m_columns)
-        *built << fromU16(analysis::bandCell(point, shown, name.column));
-    const QString full = fromU16(analysis::bandToolTip(point, shown));
+    for (const std::u16string &cell : shown.cells)
+        *built << fromU16(cell);
+    const QString full = fromU16(shown.toolTip);
     *built << plaintext::plainToolTip(full) << full;
     m_recent.insert(row, built);
     return *built;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Band.h"
-#include "BandColumns.h"
+#include "BandBoxView.h"
 
 #include <QAbstractTableModel>
 #include <QCache>
@@ -9,10 +9,10 @@
 
 #include <span>
 
-// The band's table for its box: one row per frequency, the columns analysis::bandColumnsOf its
-// points (with Fmin and F where the data carry noise data), each
-// cell's text analysis::bandCell, each cell's tooltip and accessible description its row's full
-// values (analysis::bandToolTip), built only when a view asks for them (a view with rows of one
+// The band's table for its box, drawn from its view (analysis/BandBoxView.h): one row per
+// frequency, the view's columns (with Fmin and F where the data carry noise data), each cell's
+// text the view's row's, each cell's tooltip and accessible description its row's full values,
+// built only when a view asks for them (a view with rows of one
 // height asks for the rows on screen), so that tens of thousands of frequencies open at once. The
 // frequency is aligned left, the figures and the parts right; a row whose figures give a match
 // that no verified pair reaches holds the note in its first part, aligned left, for the view to
@@ -33,12 +33,16 @@ public:
     static int noteColumn();
     static int noteColumns();
 
+    // The box's view of the band: its headers and summary.
+    const analysis::BandBoxView &view() const { return m_view; }
+
 private:
     // The cells, the tooltip and the full values of row, built once while the row stays among
     // the recent ones.
     const QStringList &texts(int row) const;
 
     const analysis::Band &m_band;
+    analysis::BandBoxView m_view;
     std::span<const analysis::BandColumnName> m_columns;
     mutable QCache<int, QStringList> m_recent;
 };

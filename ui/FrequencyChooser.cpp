@@ -1,5 +1,7 @@
 #include "FrequencyChooser.h"
 
+#include "BandBoxTexts.h"
+#include "BandBoxView.h"
 #include "ChooserRow.h"
 #include "ChooserRowDelegate.h"
 #include "ChooserRowModel.h"
@@ -102,8 +104,8 @@ FrequencyChooser::FrequencyChooser(std::span<const touchstone::Point> points, QW
     QPushButton *accept =
         buttons->addButton(fromU16(pastemessages::chooserAccept()), QDialogButtonBox::AcceptRole);
     buttons->addButton(fromU16(pastemessages::chooserCancel()), QDialogButtonBox::RejectRole);
-    QPushButton *band =
-        buttons->addButton(QStringLiteral("&Tutta la banda"), QDialogButtonBox::ActionRole);
+    QPushButton *band = buttons->addButton(fromU16View(analysis::bandbox::chooserButton),
+                                           QDialogButtonBox::ActionRole);
     band->setObjectName(QStringLiteral("wholeBand"));
     QPushButton *gainNoise =
         buttons->addButton(gainnoiseopening::chooserButton(), QDialogButtonBox::ActionRole);
@@ -123,9 +125,7 @@ FrequencyChooser::FrequencyChooser(std::span<const touchstone::Point> points, QW
             [this] { emit stabiliseRequested(m_list->currentIndex().row()); });
     const auto offerStabilise = [stabilise, points](const QModelIndex &at) {
         stabilise->setEnabled(at.isValid() &&
-                              !(analysis::stabilityFigures(points[std::size_t(at.row())].z,
-                                                           points[std::size_t(at.row())].reference)
-                                    .mu > 1.0));
+                              analysis::offersStabilise(points[std::size_t(at.row())]));
     };
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, stabilise,
             offerStabilise);

@@ -1,30 +1,20 @@
 #include "SmithChartView.h"
 
-#include "BandLayout.h"
+#include "BandBoxTexts.h"
 #include "SmithChartPainter.h"
-#include "U16Text.h"
 
 #include <QPainter>
 
 SmithChartView::SmithChartView(QWidget *parent)
-    : QWidget(parent)
+    : SquareChartView("smithChart", analysis::bandbox::chartName, analysis::bandbox::chartSide,
+                      parent)
 {
-    setObjectName(QStringLiteral("smithChart"));
-    setAccessibleName(bandlayout::chartName());
-    setMinimumSize(bandlayout::chartSide, bandlayout::chartSide);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void SmithChartView::setChart(analysis::SmithChart chart)
 {
     m_chart = std::move(chart);
-    setToolTip(fromU16(m_chart.note));
-    update();
-}
-
-QSize SmithChartView::sizeHint() const
-{
-    return {bandlayout::chartSide, bandlayout::chartSide};
+    showNote(m_chart.note);
 }
 
 QImage SmithChartView::image(int scale) const
@@ -32,15 +22,13 @@ QImage SmithChartView::image(int scale) const
     QImage picture(size() * scale, QImage::Format_ARGB32_Premultiplied);
     picture.fill(palette().color(QPalette::Base));
     QPainter painter(&picture);
-    paintSmithChart(painter, m_chart, QRectF(picture.rect()), palette());
+    paintChart(painter, QRectF(picture.rect()));
     return picture;
 }
 
-void SmithChartView::paintEvent(QPaintEvent *)
+void SmithChartView::paintChart(QPainter &painter, const QRectF &area) const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    paintSmithChart(painter, m_chart, QRectF(rect()), palette());
+    paintSmithChart(painter, m_chart, area, palette());
 }
 
 #include "moc_SmithChartView.cpp"

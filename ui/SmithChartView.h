@@ -1,14 +1,13 @@
 #pragma once
 
 #include "SmithChart.h"
+#include "SquareChartView.h"
 
 #include <QImage>
-#include <QWidget>
 
-// The band's Smith chart on screen: a square widget that paints its description
-// (SmithChartPainter.h) on the box's Base colour, and gives the same picture as an image for the
-// clipboard. Its tooltip is the chart's note: the labels it leaves out.
-class SmithChartView : public QWidget {
+// The band's Smith chart on screen (SquareChartView.h): its description painted by
+// SmithChartPainter.h, and the same picture as an image for the clipboard.
+class SmithChartView : public SquareChartView {
     Q_OBJECT
 
 public:
@@ -20,12 +19,8 @@ public:
     // The chart as the widget paints it, at scale times its pixels.
     QImage image(int scale) const;
 
-    QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width; }
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintChart(QPainter &painter, const QRectF &area) const override;
 
 private:
     analysis::SmithChart m_chart;

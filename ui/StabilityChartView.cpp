@@ -2,7 +2,6 @@
 
 #include "SmithChartPainter.h"
 #include "StabiliseBoxTexts.h"
-#include "U16Text.h"
 
 #include <QPainter>
 
@@ -25,31 +24,20 @@ void paintStabilityChart(QPainter &painter, const analysis::StabilityChart &char
 }
 
 StabilityChartView::StabilityChartView(QWidget *parent)
-    : QWidget(parent)
+    : SquareChartView("stabilityChart", analysis::stabilisebox::chartName,
+                      analysis::stabilisebox::chartSide, parent)
 {
-    setObjectName(QStringLiteral("stabilityChart"));
-    setAccessibleName(fromU16(std::u16string(analysis::stabilisebox::chartName)));
-    setMinimumSize(analysis::stabilisebox::chartSide, analysis::stabilisebox::chartSide);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void StabilityChartView::setChart(analysis::StabilityChart chart)
 {
     m_chart = std::move(chart);
-    setToolTip(fromU16(m_chart.chart.note));
-    update();
+    showNote(m_chart.chart.note);
 }
 
-QSize StabilityChartView::sizeHint() const
+void StabilityChartView::paintChart(QPainter &painter, const QRectF &area) const
 {
-    return {analysis::stabilisebox::chartSide, analysis::stabilisebox::chartSide};
-}
-
-void StabilityChartView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    paintStabilityChart(painter, m_chart, QRectF(rect()), palette());
+    paintStabilityChart(painter, m_chart, area, palette());
 }
 
 #include "moc_StabilityChartView.cpp"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "SquareChartView.h"
 #include "StabilityChart.h"
 
 #include <QPalette>
 #include <QRectF>
-#include <QWidget>
 
 class QPainter;
 
@@ -14,8 +14,8 @@ class QPainter;
 void paintStabilityChart(QPainter &painter, const analysis::StabilityChart &chart,
                          const QRectF &area, const QPalette &palette);
 
-// The chart on screen, a square widget on the box's Base colour.
-class StabilityChartView : public QWidget {
+// The chart on screen, a square widget on the box's Base colour (SquareChartView.h).
+class StabilityChartView : public SquareChartView {
     Q_OBJECT
 
 public:
@@ -24,12 +24,8 @@ public:
     void setChart(analysis::StabilityChart chart);
     const analysis::StabilityChart &chart() const { return m_chart; }
 
-    QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width; }
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintChart(QPainter &painter, const QRectF &area) const override;
 
 private:
     analysis::StabilityChart m_chart;

@@ -4,10 +4,9 @@
 // texts and chart of its box, each answered as one JSON text.
 #include "BandBinding.h"
 
-#include "BandCells.h"
-#include "BandColumns.h"
+#include "BandBoxTexts.h"
+#include "BandBoxView.h"
 #include "BandRecords.h"
-#include "BandSummary.h"
 #include "BandTable.h"
 #include "ChoiceBinding.h"
 #include "PageBridge.h"
@@ -49,15 +48,13 @@ namespace {
 
 using namespace binding;
 
-// The chart's side in pixels, as the window's box draws it at its smallest.
-constexpr int chartSide = 360;
-
 std::u16string chartSvg(const std::vector<analysis::BandRow> &rows, int current)
 {
     const std::vector<touchstone::Point> &points = bandPoints();
     const std::optional<std::size_t> chosen =
         current >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(current)) : std::nullopt;
-    return utf16(analysis::smithSvg(analysis::smithChart(points, rows, chosen), chartSide));
+    return utf16(analysis::smithSvg(analysis::smithChart(points, rows, chosen),
+                                    analysis::bandbox::chartSide));
 }
 
 } // namespace
@@ -158,33 +155,64 @@ EMSCRIPTEN_KEEPALIVE void moltrena_band_stop()
     state.rows.clear();
 }
 
-// The box of a band whose every row is there, with row current (-1 for none) marked on the
-// chart, answered as JSON: {"headers": [the columns' names], "summary": text, "cells": [[8 texts,
-// 10 with noise data], ...], "tips": [text, ...], "table": the copied table, "html": the same as
-// HTML, "svg": the chart}. Nothing while rows are missing.
+// The box's own words and sizes (analysis/BandBoxTexts.h), answered as JSON: {"wholeBand",
+// "progressTitle", "progress": [the words before, between and after the two counts], "cancel",
+// "failed": [the words before and after the error's], "boxTitle", "tableName", "chartName",
+// "copyTable", "copyImage", "insert", "close", "tableCopied", "imageCopied", "imageAsText",
+// "chartSide", "imageScale"}; "&" marks an Alt letter.
+EMSCRIPTEN_KEEPALIVE void moltrena_band_texts()
+{
+    namespace words = analysis::bandbox;
+    const auto list = [](const auto &pieces) {
+        return std::vector<std::u16string>(pieces.begin(), pieces.end());
+    };
+    Json json;
+    json.raw(u"{\"wholeBand\":").string(words::chooserButton);
+    json.raw(u",\"progressTitle\":").string(words::progressTitle);
+    json.raw(u",\"progress\":").strings(list(words::progressWords));
+    json.raw(u",\"cancel\":").string(words::cancel);
+    json.raw(u",\"failed\":").strings(list(words::failedWords));
+    json.raw(u",\"boxTitle\":").string(words::title);
+    json.raw(u",\"tableName\":").string(words::tableName);
+    json.raw(u",\"chartName\":").string(words::chartName);
+    json.raw(u",\"copyTable\":").string(words::copyTable);
+    json.raw(u",\"copyImage\":").string(words::copyImage);
+    json.raw(u",\"insert\":").string(words::insert);
+    json.raw(u",\"close\":").string(words::close);
+    json.raw(u",\"tableCopied\":").string(words::tableCopied);
+    json.raw(u",\"imageCopied\":").string(words::imageCopied);
+    json.raw(u",\"imageAsText\":").string(words::imageAsText);
+    json.raw(u",\"chartSide\":").number(std::size_t(words::chartSide));
+    json.raw(u",\"imageScale\":").number(std::size_t(words::imageScale)).raw(u"}");
+    call(Call::Answer, 0, json.text());
+}
+
+// The box of a band whose every row is there (analysis::bandBoxView), with row current (-1 for
+// none) marked on the chart, answered as JSON: {"headers": [the columns' names], "summary": text,
+// "cells": [[8 texts, 10 with noise data], ...], "tips": [text, ...], "notes": [whether the row's
+// first part holds the note across the parts, ...], "table": the copied table, "html": the same
+// as HTML, "svg": the chart}. Nothing while rows are missing.
 EMSCRIPTEN_KEEPALIVE void moltrena_band_box(int current)
 {
     const BandState &state = bandState();
     const std::vector<touchstone::Point> &points = bandPoints();
     if (state.rows.size() != points.size() || points.empty())
         return;
-    const std::span<const analysis::BandColumnName> columns = analysis::bandColumnsOf(points);
-    std::vector<std::u16string> headers;
-    for (const analysis::BandColumnName &name : columns)
-        headers.emplace_back(name.shown);
+    const analysis::BandBoxView view = analysis::bandBoxView(points, state.rows);
     Json json;
-    json.raw(u"{\"headers\":").strings(headers);
-    json.raw(u",\"summary\":").string(analysis::bandSummary(points, state.rows));
+    json.raw(u"{\"headers\":").strings(view.headers);
+    json.raw(u",\"summary\":").string(view.summary);
     json.raw(u",\"cells\":[");
     std::vector<std::u16string> tips;
+    std::u16string notes;
     for (std::size_t r = 0; r < points.size(); ++r) {
-        std::vector<std::u16string> cells;
-        for (const analysis::BandColumnName &name : columns)
-            cells.push_back(analysis::bandCell(points[r], state.rows[r], name.column));
-        json.raw(r > 0 ? u"," : u"").strings(cells);
-        tips.push_back(analysis::bandToolTip(points[r], state.rows[r]));
+        analysis::BandBoxRow row = analysis::bandBoxRow(view, points[r], state.rows[r]);
+        json.raw(r > 0 ? u"," : u"").strings(row.cells);
+        tips.push_back(std::move(row.toolTip));
+        notes += (r > 0 ? u"," : u"") + std::u16string(row.note ? u"true" : u"false");
     }
     json.raw(u"],\"tips\":").strings(tips);
+    json.raw(u",\"notes\":[").raw(notes).raw(u"]");
     json.raw(u",\"table\":").string(analysis::bandTable(points, state.rows));
     json.raw(u",\"html\":").string(analysis::bandTableHtml(points, state.rows));
     json.raw(u",\"svg\":").string(chartSvg(state.rows, current)).raw(u"}");

@@ -3,17 +3,19 @@
 // band's view, and the band's points with the chosen resistor put in (BandBinding.h), answered as
 // JSON texts or numbers.
 #include "BandBinding.h"
+#include "BandBoxTexts.h"
+#include "BandBoxView.h"
 #include "BandStabiliseView.h"
 #include "ChoiceBinding.h"
 #include "FormattaRisultato.h"
 #include "PageBridge.h"
 #include "PageJson.h"
 #include "StabiliseBoxView.h"
-#include "StabilityFigures.h"
 
 #include <emscripten.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,24 +54,30 @@ EMSCRIPTEN_KEEPALIVE int moltrena_point_stabilisable(int point, int band)
     const std::vector<touchstone::Point> &points = band != 0 ? bandPoints() : choice();
     if (point < 0 || static_cast<std::size_t>(point) >= points.size())
         return 0;
-    const touchstone::Point &p = points[static_cast<std::size_t>(point)];
-    return analysis::stabilityFigures(p.z, p.reference).mu > 1.0 ? 0 : 1;
+    return analysis::offersStabilise(points[static_cast<std::size_t>(point)]) ? 1 : 0;
 }
 
-// The box "Stabilizza la banda" (analysis::bandStabiliseView) of the band's points first..last,
-// the margin's text the script's argument(0); chosen, the kind asked for; standard, whether its
+// The box "Stabilizza la banda" (analysis::bandStabiliseView) of the rows first..last selected in
+// the band's box (-1 for none; analysis::stabiliseRange says which rows that takes), the margin's
+// text the script's argument(0); chosen, the kind asked for; standard, whether its
 // E24 value. Answered as JSON: {"message"} for a margin or range refused, else {"range",
 // "rows": [{"cells": [kind, exact, E24, verdict], "applicable": true or false}, ...], "chosen":
-// index or -1, "resistor", "text"}.
+// index or -1, "resistor", "title": the band box's title with it, "text"}.
 EMSCRIPTEN_KEEPALIVE void moltrena_band_stabilise_view(int first, int last, int chosen,
                                                        int standard)
 {
     const auto index = [](int i) {
         return static_cast<std::size_t>(i < 0 ? 0 : i);
     };
+    std::optional<analysis::BandRowRange> selected;
+    if (first >= 0 && last >= first)
+        selected = analysis::BandRowRange{index(first), index(last)};
+    const std::size_t count = bandPoints().size();
+    const analysis::BandRowRange rows =
+        count > 0 ? analysis::stabiliseRange(count, selected) : analysis::BandRowRange{};
     analysis::BandStabiliseInput input;
-    input.first = index(first);
-    input.last = index(last);
+    input.first = rows.first;
+    input.last = rows.last;
     input.margin = argument(0);
     input.chosen = index(chosen);
     input.standard = standard != 0;
@@ -93,6 +101,7 @@ EMSCRIPTEN_KEEPALIVE void moltrena_band_stabilise_view(int first, int last, int 
     else
         json.raw(u"-1");
     json.raw(u",\"resistor\":").string(view.resistor);
+    json.raw(u",\"title\":").string(analysis::bandbox::stabilisedTitle(view.resistor));
     json.raw(u",\"text\":").string(view.text).raw(u"}");
     lastBandView() = std::move(view);
     call(Call::Answer, 0, json.text());

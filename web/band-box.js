@@ -13,28 +13,30 @@
 
     // --- "Tutta la banda": every frequency of the chooser at once -------------------------------
 
-    // The band's texts that are the page's own, the window's as it shows them (ui/BandLayout.h);
-    // the summary, the columns' names, the cells and the chart come from the C++. "&" marks the
-    // letter that Alt takes, as in the window.
-    const bandTexts = {
-        wholeBand: '&Tutta la banda',
-        progressTitle: 'Tutta la banda',
-        progress: (done, total) => `Calcolo a ${done} di ${total} frequenze…`,
-        failed: why => `Il calcolo della banda si è interrotto per un errore (${why}): i campi non ` +
-                       'sono cambiati. Riprova con «Tutta la banda» o scegli una frequenza alla volta.',
-        cancel: 'Annulla',
-        boxTitle: 'Tutta la banda',
-        tableName: 'Tabella della banda',
-        chartName: 'Carta di Smith di Ze = ZI1* e ZL = ZI2*',
-        copyTable: 'Copia &tabella',
-        copyImage: 'Copia &immagine',
-        insert: 'I&nserisci',
-        close: 'Chiudi',
-        tableCopied: 'Tabella copiata negli appunti.',
-        imageCopied: 'Immagine della carta copiata negli appunti.',
-        imageAsText: 'Questo browser non permette di copiare immagini negli appunti: la carta è ' +
-                         'stata copiata come testo SVG, che un editor di grafica può aprire.',
-    };
+    // The band's words and its chart's side, the window's (analysis/BandBoxTexts.h, answered by
+    // moltrena_band_texts), asked for once, when the module is there and the chooser first opens;
+    // the progress line and the failure's message join the module's words around their counts and
+    // the error's own words. "&" marks the letter that Alt takes, as in the window. The summary,
+    // the columns' names, the cells and the chart are the module's box view's.
+    let bandTexts = null;
+    function texts() {
+        if (bandTexts)
+            return bandTexts;
+        const t = ask(() => M.wasm._moltrena_band_texts(), '');
+        bandTexts = {...t,
+                     progress: (done, total) => t.progress[0] + done + t.progress[1] + total +
+                                                t.progress[2],
+                     failed: why => t.failed[0] + why + t.failed[1]};
+        byId('BandProgressTitle').textContent = bandTexts.progressTitle;
+        byId('BandCancel').textContent = bandTexts.cancel;
+        byId('BandTitle').textContent = bandTexts.boxTitle;
+        bandTable.setAttribute('aria-label', bandTexts.tableName);
+        showLabel(byId('BandCopyTable'), bandTexts.copyTable);
+        showLabel(byId('BandCopyImage'), bandTexts.copyImage);
+        showLabel(byId('BandInsert'), bandTexts.insert);
+        byId('BandClose').textContent = bandTexts.close;
+        return bandTexts;
+    }
 
     const bandProgress = byId('BandProgress');
     const bandBox = byId('BandBox');
@@ -51,15 +53,6 @@
     let focusBeforeBand = null;
     let shownBandBox = null; // the band's box's answer shown last
 
-    byId('BandProgressTitle').textContent = bandTexts.progressTitle;
-    byId('BandCancel').textContent = bandTexts.cancel;
-    byId('BandTitle').textContent = bandTexts.boxTitle;
-    bandTable.setAttribute('aria-label', bandTexts.tableName);
-    showLabel(byId('BandCopyTable'), bandTexts.copyTable);
-    showLabel(byId('BandCopyImage'), bandTexts.copyImage);
-    showLabel(byId('BandInsert'), bandTexts.insert);
-    byId('BandClose').textContent = bandTexts.close;
-
     // Starts the band of the chooser's points: in Web Workers, as many as the browser has cores,
     // or where none can start, in slices on this thread. Past progressDelay the progress box
     // appears, with the band's size from the start.
@@ -73,6 +66,7 @@
 
     // The band run becomes the band under way, and starts.
     function startBand(run) {
+        texts();
         band = run;
         band.timer = setTimeout(showProgress, progressDelay);
         byId('ChooserBand').disabled = true;
@@ -277,7 +271,7 @@
                     throw new Error(`${M.wasm._moltrena_band_keep()} / ${run.total}`);
             } catch (error) {
                 cancelBand();
-                showMessage(bandTexts.failed(error && error.message ? error.message : error));
+                showMessage(texts().failed(error && error.message ? error.message : error));
             }
         };
         try {
@@ -285,7 +279,7 @@
             run.done = 0;
         } catch (error) {
             cancelBand();
-            showMessage(bandTexts.failed(error && error.message ? error.message : error));
+            showMessage(texts().failed(error && error.message ? error.message : error));
             return;
         }
         slice();
@@ -299,7 +293,7 @@
     }
 
     function showProgressText(run) {
-        byId('BandProgressText').textContent = bandTexts.progress(run.done, run.total);
+        byId('BandProgressText').textContent = texts().progress(run.done, run.total);
         progressBar.max = Math.max(1, run.total);
         progressBar.value = run.done;
     }
@@ -356,7 +350,7 @@
             return;
         bandBox.dataset.computedIn = where;
         bandBox.dataset.workers = String(workers);
-        byId('BandTitle').textContent = run.title || bandTexts.boxTitle;
+        byId('BandTitle').textContent = run.title || texts().boxTitle;
         showBandBox(box, current);
     }
 
@@ -517,7 +511,7 @@
     // The chart's SVG, as the C++ wrote it, parsed as SVG and put in as nodes: no markup of any
     // pasted text is ever read as the page's own.
     function showChart(svgText) {
-        if (showSvg(byId('BandChart'), svgText, bandTexts.chartName))
+        if (showSvg(byId('BandChart'), svgText, texts().chartName))
             bandSvg = svgText;
     }
 
@@ -586,10 +580,10 @@
         const html = copiedHtml;
         const copiedHere = () => {
             copyText(text, html);
-            byId('BandStatus').textContent = bandTexts.tableCopied;
+            byId('BandStatus').textContent = texts().tableCopied;
         };
         writeClipboard(text, html).then(
-            () => (byId('BandStatus').textContent = bandTexts.tableCopied), copiedHere);
+            () => (byId('BandStatus').textContent = texts().tableCopied), copiedHere);
     }
 
     // The chart as a PNG of twice its side, drawn from its SVG on opaque white, as the window
@@ -598,7 +592,7 @@
         return new Promise((resolve, reject) => {
             const image = new Image();
             image.onload = () => {
-                const side = 2 * 360;
+                const side = texts().chartSide * texts().imageScale;
                 const canvas = document.createElement('canvas');
                 canvas.width = canvas.height = side;
                 const context = canvas.getContext('2d', {alpha: false});
@@ -620,7 +614,7 @@
         const status = byId('BandStatus');
         const asText = () => {
             copyText(svgText);
-            status.textContent = bandTexts.imageAsText;
+            status.textContent = texts().imageAsText;
         };
         if (!navigator.clipboard || !navigator.clipboard.write || !window.ClipboardItem)
             return asText();
@@ -630,7 +624,7 @@
         } catch (error) {
             return asText();
         }
-        navigator.clipboard.write([item]).then(() => (status.textContent = bandTexts.imageCopied),
+        navigator.clipboard.write([item]).then(() => (status.textContent = texts().imageCopied),
                                                asText);
     }
 
@@ -689,7 +683,7 @@
 
     M.band = {
         build: '@MOLTRENA_BUILD@',
-        texts: bandTexts,
+        texts,
         rowHeight,
         wholeBand,
         start: startBand,

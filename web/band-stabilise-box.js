@@ -140,9 +140,9 @@
     function openBandStabilise() {
         if (!bandBox.open || stabilisedBand || !M.band.rowCount())
             return;
-        const range = bandRange && bandRange.last > bandRange.first ? bandRange : null;
-        bandStabilise = {margin: '1.05', chosen: 0, first: range ? range.first : 0,
-                         last: range ? range.last : M.band.rowCount() - 1};
+        // The rows selected, or none: the module's view says which rows the box takes.
+        bandStabilise = {margin: '1.05', chosen: 0, first: bandRange ? bandRange.first : -1,
+                         last: bandRange ? bandRange.last : -1};
         bandStabiliseStandard.checked = true;
         const answer = askBandStabilise(bandStabilise.margin);
         if (answer.message)
@@ -225,7 +225,7 @@
         byId('BandStabiliseBand').disabled = true; // one resistor at a time
         M.band.start({workers: [], timer: 0, total: M.chooser.pointCount(),
                       current: savedBand.current, done: 0, stabilised: true,
-                      title: `${M.band.texts.boxTitle} con ${answer.resistor}`,
+                      title: answer.title,
                       paste: {...M.chooser.paste(), stabilise: [kind, ohms]}});
     }
 
@@ -237,7 +237,7 @@
         M.wasm._moltrena_band_stabilise_apply(0);
         stabilisedBand = null;
         byId('BandStabiliseBand').disabled = false;
-        byId('BandTitle').textContent = M.band.texts.boxTitle;
+        byId('BandTitle').textContent = M.band.texts().boxTitle;
         const saved = savedBand;
         savedBand = null;
         return saved;

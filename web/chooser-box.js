@@ -167,7 +167,7 @@
         byId('ChooserAccept').textContent = plan.accept;
         byId('ChooserCancel').textContent = plan.cancel;
         frequencies = plan.frequencies;
-        showLabel(byId('ChooserBand'), M.band.texts.wholeBand);
+        showLabel(byId('ChooserBand'), M.band.texts().wholeBand);
         M.bandStabilise.setUpTexts();
         chooserCount = plan.frequencies.length;
         chooserRows = [];

@@ -11,10 +11,11 @@ import re
 import sys
 
 SOURCES = [
-    "analysis/BandColumns.h", "analysis/BandSummary.cpp", "analysis/ChooserRow.cpp",
+    "analysis/BandBoxTexts.h", "analysis/BandBoxView.cpp", "analysis/BandColumns.h",
+    "analysis/BandSummary.cpp", "analysis/ChooserRow.cpp",
     "analysis/ChooserRow.h", "analysis/MatchingBoxTexts.h", "analysis/MatchingInput.cpp",
     "analysis/MatchingReport.cpp", "analysis/MatchingTexts.cpp", "paste/PasteMessages.cpp",
-    "paste/PasteMessages.h", "touchstone/TouchstoneMessages.cpp", "ui/BandLayout.h",
+    "paste/PasteMessages.h", "touchstone/TouchstoneMessages.cpp",
     "ui/Form1Interaction.cpp", "ui/FrequencyChooser.cpp",
 ]
 # The page's scripts, whatever boxes they hold (web/page-core.js names them).

@@ -270,6 +270,7 @@ private slots:
     {
         const auto points = touchstonefiles::points("ex_13.s2p");
         bool opened = false;
+        QStringList descriptions, tips;
         pasteWithChooser(fileText("ex_13.s2p"), [&](FrequencyChooser *chooser) {
             QAccessibleInterface *list =
                 QAccessible::queryAccessibleInterface(chooserList(chooser));
@@ -284,18 +285,17 @@ private slots:
                 QCOMPARE(chooserList(chooser)->model()->index(r, 0).data(Qt::ToolTipRole),
                          QVariant(full));
             }
+            // Gathered while the box is open and compared after it closes, so that a fault
+            // leaves no box open.
             opened = withBandBox(chooser, [&](BandBox *box) {
                 auto *table = bandTable(box);
                 QAccessibleTableInterface *cells =
                     QAccessible::queryAccessibleInterface(table)->tableInterface();
-                QVERIFY(cells);
-                for (int r = 0; r < table->model()->rowCount(); ++r) {
+                for (int r = 0; r < table->model()->rowCount() && cells; ++r) {
                     for (int c = 0; c < table->model()->columnCount(); ++c) {
                         QAccessibleInterface *cell = cells->cellAt(r, c);
-                        QVERIFY(cell);
-                        QCOMPARE(cell->text(QAccessible::Description),
-                                 table->model()->index(r, c).data(Qt::ToolTipRole).toString());
-                        QVERIFY(cell->text(QAccessible::Description).count(QLatin1Char('\n')) >= 7);
+                        descriptions << (cell ? cell->text(QAccessible::Description) : QString());
+                        tips << table->model()->index(r, c).data(Qt::ToolTipRole).toString();
                     }
                 }
                 QTest::keyClick(box, Qt::Key_Escape);
@@ -303,6 +303,10 @@ private slots:
             chooser->reject();
         });
         QVERIFY(opened);
+        QVERIFY(!descriptions.isEmpty());
+        QCOMPARE(descriptions, tips);
+        for (const QString &description : descriptions)
+            QVERIFY2(description.count(QLatin1Char('\n')) >= 7, qPrintable(description));
     }
 
     // Every cell of the box's table is the library's for its row and column, under the library's
@@ -424,30 +428,84 @@ private slots:
         const QStringList results = texts(resultNames);
         QVERIFY(!results.front().isEmpty());
         bool opened = false;
+        QStringList headers, cells;
         pasteWithChooser(text, [&](FrequencyChooser *chooser) {
             opened = withBandBox(chooser, [&](BandBox *box) {
                 const QAbstractItemModel *table = bandTable(box)->model();
-                QStringList headers, cells;
                 for (int c = 0; c < table->columnCount(); ++c) {
                     headers << table->headerData(c, Qt::Horizontal).toString();
                     cells << table->index(0, c).data().toString();
                 }
-                QCOMPARE(headers,
-                         (QStringList{"frequenza", "K", "|Δ|", "MAG/MSG (dB)", "Re ZI1 (Ω)",
-                                      "Im ZI1 (Ω)", "Re ZI2 (Ω)", "Im ZI2 (Ω)"}));
-                QCOMPARE(cells[0], chooserRow[0]);
-                QCOMPARE(QStringLiteral("K = ") + cells[1], chooserRow[1]);
-                QVERIFY2(!cells[2].contains(QLatin1Char('E')), qPrintable(cells[2]));
-                // "MAG = 15.3 dB" in the chooser is "MAG 15.3" under the header's unit.
-                QCOMPARE(cells[3], QString(chooserRow[2])
-                                       .remove(QStringLiteral(" ="))
-                                       .remove(QStringLiteral(" dB")));
-                QCOMPARE(cells.mid(4), results);
                 QTest::keyClick(box, Qt::Key_Escape);
             });
             chooser->reject();
         });
         QVERIFY(opened);
+        QCOMPARE(headers, (QStringList{"frequenza", "K", "|Δ|", "MAG/MSG (dB)", "Re ZI1 (Ω)",
+                                       "Im ZI1 (Ω)", "Re ZI2 (Ω)", "Im ZI2 (Ω)"}));
+        QCOMPARE(cells[0], chooserRow[0]);
+        QCOMPARE(QStringLiteral("K = ") + cells[1], chooserRow[1]);
+        QVERIFY2(!cells[2].contains(QLatin1Char('E')), qPrintable(cells[2]));
+        // "MAG = 15.3 dB" in the chooser is "MAG 15.3" under the header's unit.
+        QCOMPARE(cells[3],
+                 QString(chooserRow[2]).remove(QStringLiteral(" =")).remove(QStringLiteral(" dB")));
+        QCOMPARE(cells.mid(4), results);
+    }
+
+    // A row's full values as the rest of the window holds them, one to a line, each after its
+    // name and " = ": the frequency and the figures as the chooser's tooltip has them, then the
+    // four parts in their columns' order as the results' tooltips hold them after that pick, in
+    // ohms. Read where a user reads them: the tooltip a hover over each cell shows, and each
+    // cell's description in the accessibility tree.
+    void toolTipsNameEachFullValue()
+    {
+        const QString text = fileText("ex_13.s2p");
+        QString chooserTip;
+        pasteWithChooser(text, [&](FrequencyChooser *chooser) {
+            chooserTip =
+                chooserList(chooser)->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+            QTest::keyClick(chooserList(chooser), Qt::Key_Return);
+        });
+        {
+            MessageBoxCatcher catcher;
+            click("Command1");
+        }
+        QStringList full;
+        for (const QString &name : resultNames)
+            full << child<QLineEdit>(name)->toolTip();
+        QVERIFY(!full.front().isEmpty());
+        const QStringList chooserLines = chooserTip.split(QLatin1Char('\n'));
+        QCOMPARE(chooserLines.size(), 5); // the frequency, K, |Δ|, the gain, the verdict
+        const QString expected = QStringList(chooserLines.mid(0, 4)).join(QLatin1Char('\n')) +
+                                 QStringLiteral("\nRe ZI1 = %1 Ω\nIm ZI1 = %2 Ω\nRe ZI2 = %3 Ω"
+                                                "\nIm ZI2 = %4 Ω")
+                                     .arg(full[0], full[1], full[2], full[3]);
+        QStringList hovers, descriptions;
+        bool opened = false;
+        pasteWithChooser(text, [&](FrequencyChooser *chooser) {
+            opened = withBandBox(chooser, [&](BandBox *box) {
+                auto *table = bandTable(box);
+                QAccessibleTableInterface *cells =
+                    QAccessible::queryAccessibleInterface(table)->tableInterface();
+                table->scrollTo(table->model()->index(0, 0));
+                for (int c = 0; c < table->model()->columnCount() && cells; ++c) {
+                    const QPoint at = table->visualRect(table->model()->index(0, c)).center();
+                    QHelpEvent hover(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+                    QApplication::sendEvent(table->viewport(), &hover);
+                    hovers << QToolTip::text();
+                    QToolTip::hideText();
+                    descriptions << cells->cellAt(0, c)->text(QAccessible::Description);
+                }
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+            chooser->reject();
+        });
+        QVERIFY(opened);
+        QCOMPARE(descriptions.size(), int(analysis::bandColumns.size()));
+        for (const QString &description : descriptions)
+            QCOMPARE(description, expected);
+        // No markup in these texts: the hover shows the text itself.
+        QCOMPARE(hovers, QStringList(descriptions.size(), expected));
     }
 
     // A near-lossless line (K − 1 ≈ 2e-10 at every frequency): the chooser tells K from 1 and

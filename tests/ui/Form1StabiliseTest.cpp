@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <complex>
@@ -292,6 +293,53 @@ private slots:
 
     // A margin that is not a number above 1 gets its message, and neither "Aggiorna" nor
     // "Inserisci" changes anything.
+    // In both boxes the table's current row is the resistor in use: the kind asked for on opening,
+    // and the row the arrows move to, named on the line under the table; the arrows pass over no
+    // row here, since each kind stabilises Pozar's FET.
+    void theCurrentRowIsTheResistorInUse()
+    {
+        const touchstone::Reading reading = touchstone::read(u16View(twoPoints));
+        const touchstone::Point &fet = reading.points[0];
+        analysis::StabiliseBoxInput one;
+        one.z = fet.z;
+        one.reference = fet.reference;
+        one.frequency = fet.frequency;
+        one.origin = fet.origin;
+        one.chosen = 2;
+        analysis::BandStabiliseInput band;
+        band.last = 1;
+        band.chosen = 2;
+        StabiliseBox point(one, m_form.get());
+        BandStabiliseBox whole(reading.points, band, m_form.get());
+        const auto walk = [](QWidget *box) {
+            QStringList seen;
+            auto *table = box->findChild<QTableWidget *>("kinds");
+            auto *choice = box->findChild<QLabel *>("choice");
+            box->show();
+            seen << QString::number(table->currentRow()) + QLatin1Char(' ') + choice->text();
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+                QTest::keyClick(table, key);
+                seen << QString::number(table->currentRow()) + QLatin1Char(' ') + choice->text();
+            }
+            box->hide();
+            return seen;
+        };
+        const QStringList kinds{"in serie alla porta 2", "in parallelo alla porta 2",
+                                "in serie alla porta 2", "in parallelo alla porta 1",
+                                "in serie alla porta 1"};
+        for (const QStringList &seen : {walk(&point), walk(&whole)}) {
+            QCOMPARE(seen.size(), kinds.size());
+            for (qsizetype i = 0; i < seen.size(); ++i) {
+                const QStringList rowAndLine = {seen[i].section(QLatin1Char(' '), 0, 0),
+                                                seen[i].section(QLatin1Char(' '), 1)};
+                QCOMPARE(rowAndLine[0], QString::number(i == 0 ? 2 : i == 1 ? 3 : 4 - i));
+                QVERIFY2(rowAndLine[1].startsWith(QStringLiteral("Scelta: ")), qPrintable(seen[i]));
+                QVERIFY2(rowAndLine[1].contains(QStringLiteral(" Ω ") + kinds[i]),
+                         qPrintable(seen[i]));
+            }
+        }
+    }
+
     void aFaultyMarginChangesNothing()
     {
         const bool opened = withModalBox<StabiliseBox>(

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 
 // For the window tests of a modal box: runs action, which must open a box of kind Box, and hands
-// the box to use once it is shown; use must close it. A box opened from a menu's entry opens only
-// once the menu has closed, after action returns: it is waited for up to ten seconds, since a
-// box that opened after the wait would be left open with no one to close it (a loaded machine
-// can take seconds where an idle one takes milliseconds). True when the box opened.
+// the box to use once it is shown; use must close it (a use that returns with the box still open,
+// as a failed check inside it does, has it closed, so that the test goes on to its failure rather
+// than wait for ever on the box). A box opened from a menu's entry opens only once the menu has
+// closed, after action returns: it is waited for up to ten seconds, since a box that opened after
+// the wait would be left open with no one to close it (a loaded machine can take seconds where an
+// idle one takes milliseconds). True when the box opened.
 template <typename Box>
 bool withModalBox(const std::function<void()> &action, const std::function<void(Box *)> &use)
 {
@@ -23,7 +26,10 @@ bool withModalBox(const std::function<void()> &action, const std::function<void(
             return;
         poll.stop();
         opened = true;
+        const QPointer<Box> shown(box);
         use(box);
+        if (shown && shown->isVisible())
+            shown->reject();
     });
     poll.start();
     action();

@@ -5,9 +5,9 @@
 
 #include "AritmeticaComplessa.h"
 #include "Band.h"
-#include "BandCells.h"
+#include "BandBoxTexts.h"
+#include "BandBoxView.h"
 #include "BandStabiliseView.h"
-#include "BandSummary.h"
 #include "BandTable.h"
 #include "ComandoCalcola.h"
 #include "EsameCampo.h"
@@ -264,6 +264,30 @@ std::string bytes(const std::string &utf8)
     return h;
 }
 
+// The band box's own words and sizes (analysis/BandBoxTexts.h), in the order the page's answer
+// to moltrena_band_texts is compared in.
+std::string bandBoxWords()
+{
+    namespace words = analysis::bandbox;
+    std::string out;
+    const auto put = [&](std::u16string_view text) {
+        out.append(" ").append(hex(std::u16string(text)));
+    };
+    put(words::chooserButton);
+    put(words::progressTitle);
+    for (const std::u16string_view piece : words::progressWords)
+        put(piece);
+    put(words::cancel);
+    for (const std::u16string_view piece : words::failedWords)
+        put(piece);
+    for (const std::u16string_view text :
+         {words::title, words::tableName, words::chartName, words::copyTable, words::copyImage,
+          words::insert, words::close, words::tableCopied, words::imageCopied, words::imageAsText})
+        put(text);
+    return out + " " + decimal(std::size_t(words::chartSide)) + " " +
+           decimal(std::size_t(words::imageScale));
+}
+
 std::string bandOf(std::vector<touchstone::Point> bandPoints)
 {
     analysis::Band computed(std::move(bandPoints));
@@ -273,6 +297,7 @@ std::string bandOf(std::vector<touchstone::Point> bandPoints)
     }
     const std::vector<touchstone::Point> &points = computed.points();
     const std::vector<analysis::BandRow> &rows = computed.rows();
+    const analysis::BandBoxView view = analysis::bandBoxView(points, rows);
     std::string out = "band " + decimal(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const analysis::BandRow &row = rows[r];
@@ -289,21 +314,25 @@ std::string bandOf(std::vector<touchstone::Point> bandPoints)
               f.gammaMS.Immaginaria, f.gammaML.Reale, f.gammaML.Immaginaria})
             out.append(" ").append(hex(x));
         out.append(f.matchable ? " 1" : " 0");
-        for (const analysis::BandColumnName &name : analysis::bandColumnsOf(points))
-            out.append(" ").append(hex(analysis::bandCell(points[r], row, name.column)));
-        out.append(" ").append(hex(analysis::bandToolTip(points[r], row)));
+        const analysis::BandBoxRow shown = analysis::bandBoxRow(view, points[r], row);
+        for (const std::u16string &cell : shown.cells)
+            out.append(" ").append(hex(cell));
+        out.append(" ").append(hex(shown.toolTip));
+        out.append(shown.note ? " 1" : " 0");
+        out.append(analysis::offersStabilise(points[r]) ? " 1" : " 0");
     }
-    out.append(" | summary ").append(hex(analysis::bandSummary(points, rows)));
+    out.append(" | summary ").append(hex(view.summary));
     out.append(" | table ").append(hex(analysis::bandTable(points, rows)));
     out.append(" | headers");
-    for (const analysis::BandColumnName &name : analysis::bandColumnsOf(points))
-        out.append(" ").append(hex(std::u16string(name.shown)));
+    for (const std::u16string &header : view.headers)
+        out.append(" ").append(hex(header));
     out.append(" | html ").append(hex(analysis::bandTableHtml(points, rows)));
-    out.append(" | svg ").append(
-        bytes(analysis::smithSvg(analysis::smithChart(points, rows, std::nullopt), 360)));
+    out.append(" | svg ").append(bytes(analysis::smithSvg(
+        analysis::smithChart(points, rows, std::nullopt), analysis::bandbox::chartSide)));
     out.append(" | svgmid ")
-        .append(
-            bytes(analysis::smithSvg(analysis::smithChart(points, rows, rows.size() / 2), 360)));
+        .append(bytes(analysis::smithSvg(analysis::smithChart(points, rows, rows.size() / 2),
+                                         analysis::bandbox::chartSide)));
+    out.append(" | words").append(bandBoxWords());
     return out;
 }
 

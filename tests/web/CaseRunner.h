@@ -16,10 +16,12 @@
 //   paste n t           planPaste of t with the focus in field n (0..7), each point's fill
 //   band t              the whole band of Touchstone data t (the points of its chooser, or the
 //                       one point of a text that fills the fields): every row's captions, full
-//                       values, verdict, flag, pair, figures (bits), cells and tooltip; the
-//                       summary, the copied table, the columns' headers, the copied HTML, and
-//                       the chart's SVG (UTF-8 bytes in hexadecimal) without a row marked and
-//                       with the middle row marked
+//                       values, verdict, flag, pair, figures (bits), and its view in the band's
+//                       box (BandBoxView.h): cells, tooltip, note and whether "Stabilizza…" is
+//                       offered; the summary, the copied table, the columns' headers, the copied
+//                       HTML, the chart's SVG (UTF-8 bytes in hexadecimal) without a row marked
+//                       and with the middle row marked, and the box's words and sizes
+//                       (BandBoxTexts.h)
 //   matching t1 .. t8 f u r
 //                       the "Rete di adattamento" box for the pair of "Calcola" on eight field
 //                       texts, with its frequency text f in unit u (a digit: 0 Hz .. 3 GHz) and

@@ -23,7 +23,7 @@ TWO_POINTS = "# MHz S RI R 50\n1000 0 0 0 0 0 0 0 0\n2000 0.5 0 0 0 0 0 0.5 0\n"
 POZAR = "# GHz S MA R 50\n1.9 0.894 -60.6 3.122 123.6 0.020 62.4 0.781 -27.6\n"
 
 TOUCHSTONE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "touchstone")
-ROW_WORDS = 34  # the words of a row in the reference's "band" answer (tests/web/CaseRunner.h)
+ROW_WORDS = 36  # the words of a row in the reference's "band" answer (tests/web/CaseRunner.h)
 
 
 def hex_text(text):
@@ -44,11 +44,13 @@ def native_band(text):
     count = int(parts[0].split()[1])
     rows = []
     for part in parts[1:1 + count]:
-        # Nine texts, the verified flag, the fourteen doubles, the matchable flag, the cells.
+        # Nine texts, the verified flag, the fourteen doubles, the matchable flag, the cells,
+        # the tooltip, the note's flag and whether "Stabilizza…" is offered.
         words = part.split()[1:]
         rows.append({"full": [text_of_hex(w) for w in words[4:8]], "verified": words[9] == "1",
-                     "cells": [text_of_hex(w) for w in words[25:-1]],
-                     "tip": text_of_hex(words[-1])})
+                     "cells": [text_of_hex(w) for w in words[25:-3]],
+                     "tip": text_of_hex(words[-3]), "note": words[-2] == "1",
+                     "offered": words[-1] == "1"})
     named = dict(part.split(" ", 1) for part in parts[1 + count:])
     return {"rows": rows, "summary": text_of_hex(named["summary"]),
             "table": text_of_hex(named["table"]),

@@ -6,7 +6,9 @@
 // build answers the same cases (see CaseRunner.h); every answer must be identical. The whole band of every Touchstone
 // file of a folder and of every random paste is compared twice: as the cases module computes it,
 // and as the page computes it, one instance of the page's module (the Web Worker's) computing
-// the rows in slices and handing them as records to another (the page's), which writes the box.
+// the rows in slices and handing them as records to another (the page's), which writes the box
+// from the band box's view: its cells, tooltips and notes, where "Stabilizza…" is offered, and its
+// words.
 // The "Rete di adattamento" box (its texts, each line's chart SVG, the copied text) is compared
 // for a table of field texts and for every verified point of each file, at its frequency and R.
 // Each file's noise data, their noise circles and figures, and every point's gain circles and
@@ -119,16 +121,24 @@ function pageBand({worker, page}, text, random) {
         return problem;
     const box = page.ask(m => m._moltrena_band_box(-1), '');
     const middle = page.ask(m => m._moltrena_band_chart(Math.floor(total / 2)), '');
-    if (!box || !middle)
+    const t = page.ask(m => m._moltrena_band_texts(), '');
+    if (!box || !middle || !t)
         return 'no box';
     const rows = recordRows(records, total);
     const utf8 = svg => Buffer.from(svg, 'utf8').toString('hex');
+    const flag = on => (on ? '1' : '0');
+    const words = [t.wholeBand, t.progressTitle, ...t.progress, t.cancel, ...t.failed, t.boxTitle,
+                   t.tableName, t.chartName, t.copyTable, t.copyImage, t.insert, t.close,
+                   t.tableCopied, t.imageCopied, t.imageAsText];
     return [`band ${total}`,
             ...rows.map((words, r) => ['row', ...words, ...box.cells[r].map(hexText),
-                                       hexText(box.tips[r])].join(' ')),
+                                       hexText(box.tips[r]), flag(box.notes[r]),
+                                       flag(page.module._moltrena_point_stabilisable(r, 1) === 1)]
+                                          .join(' ')),
             `summary ${hexText(box.summary)}`, `table ${hexText(box.table)}`,
             `headers ${box.headers.map(hexText).join(' ')}`, `html ${hexText(box.html)}`,
-            `svg ${utf8(box.svg)}`, `svgmid ${utf8(middle.svg)}`].join(' | ');
+            `svg ${utf8(box.svg)}`, `svgmid ${utf8(middle.svg)}`,
+            `words ${[...words.map(hexText), t.chartSide, t.imageScale].join(' ')}`].join(' | ');
 }
 
 async function wasmAnswers({pageModule, casesModule, lines}) {
