@@ -100,9 +100,9 @@ def browser(profile):
         arguments.append("--no-sandbox")  # Chromium's sandbox refuses to start as root
     for argument in arguments:
         options.add_argument(argument)
-    # The first tab blank: the browser's own New Tab page, which it opens otherwise in a profile of
-    # its own, can take longer to load on a busy machine than a page load may, and chromedriver
-    # waits for it before the first visit.
+    # The first tab blank (4: open the startup URLs). Otherwise, given a profile folder, Chromium
+    # starts on its own New Tab page, which can take longer to load on a busy machine than a page
+    # load may, and chromedriver waits for it before the first visit.
     options.add_experimental_option("prefs", {"session.restore_on_startup": 4,
                                               "session.startup_urls": ["about:blank"]})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
