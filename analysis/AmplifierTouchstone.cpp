@@ -2,9 +2,8 @@
 #include "SimulatorCopies.h"
 
 #include "AritmeticaComplessa.h"
-#include "ComplexFormulas.h"
 #include "ConversioneDouble.h"
-#include "RepeatableMath.h"
+#include "NetworkChain.h"
 
 #include <cmath>
 
@@ -12,104 +11,13 @@ namespace analysis {
 
 namespace {
 
-constexpr double twoPi = 6.283185307179586;
+using namespace complexops;
 
-// The stabilisation's complex operations (ComplexFormulas.h), under this file's names.
-constexpr auto &piu = complexformulas::plus;
-constexpr auto &meno = complexformulas::minus;
-constexpr auto &per = complexformulas::times;
-constexpr auto &diviso = complexformulas::over;
-constexpr auto &perReale = complexformulas::scaled;
-
-// A passive stage's ABCD matrix times a real factor (the true matrix is (a b; c d) / scale), so
-// that a series capacitor at 0 Hz or a stub of a quarter wave stays finite. Every passive stage
-// is reciprocal: its true determinant is 1, so the determinant of (a b; c d) is scale².
-struct Chain {
-    Complesso a{1.0, 0.0}, b{}, c{}, d{1.0, 0.0};
-    double scale = 1.0;
-};
-
-Chain then(const Chain &x, const Chain &y)
-{
-    return {piu(per(x.a, y.a), per(x.b, y.c)), piu(per(x.a, y.b), per(x.b, y.d)),
-            piu(per(x.c, y.a), per(x.d, y.c)), piu(per(x.c, y.b), per(x.d, y.d)),
-            x.scale * y.scale};
-}
-
-double lossOf(const Element &e, const PartQuality &quality)
-{
-    return 1.0 / (e.part == Part::Inductor ? quality.inductor : quality.capacitor);
-}
-
-// A part is its reactance X with |X|/Q in series: an inductor ωL (1/Q + j), a capacitor
-// (1/Q - j) / ωC.
-Chain seriesPart(const Element &e, double w, const PartQuality &quality)
-{
-    const double q = lossOf(e, quality);
-    switch (e.part) {
-    case Part::Inductor: {
-        const double x = w * e.value;
-        return {{1.0, 0.0}, {x * q, x}, {}, {1.0, 0.0}};
-    }
-    case Part::Capacitor: {
-        const double wc = w * e.value;
-        return {{wc, 0.0}, {q, -1.0}, {}, {wc, 0.0}, wc};
-    }
-    case Part::None:
-        break;
-    }
-    return {};
-}
-
-Chain shuntPart(const Element &e, double w, const PartQuality &quality)
-{
-    const double q = lossOf(e, quality);
-    switch (e.part) {
-    case Part::Capacitor:
-        return {{1.0, 0.0}, {}, diviso({w * e.value, 0.0}, {q, -1.0}), {1.0, 0.0}};
-    case Part::Inductor: {
-        const double wl = w * e.value;
-        return {{wl, 0.0}, {}, diviso({1.0, 0.0}, {q, 1.0}), {wl, 0.0}, wl};
-    }
-    case Part::None:
-        break;
-    }
-    return {};
-}
-
-// A stub of impedance r across the line: j tan(l) / r open, -j cot(l) / r short, kept as
-// (cos l, 0; j sin l / r, cos l) / cos l (the sine for a short stub).
-Chain stub(bool open, double degrees, double r)
-{
-    double s = 0.0, c = 0.0;
-    repeatable::sineCosineDegrees(degrees, s, c);
-    const double keep = open ? c : s;
-    return {{keep, 0.0}, {}, {0.0, open ? s / r : -c / r}, {keep, 0.0}, keep};
-}
-
-Chain line(double degrees, double r)
-{
-    double s = 0.0, c = 0.0;
-    repeatable::sineCosineDegrees(degrees, s, c);
-    return {{c, 0.0}, {0.0, r * s}, {0.0, s / r}, {c, 0.0}};
-}
-
-// The design's network at f from its R side, its lines at their degrees at f0 times f/f0.
+// The design's network at f from its R side.
 Chain network(const MatchingDesign &d, double r, double f, double f0, const PartQuality &quality)
 {
-    const double w = twoPi * f;
-    switch (d.kind) {
-    case MatchingKind::ShuntFirst:
-        return then(shuntPart(d.shunt, w, quality), seriesPart(d.series, w, quality));
-    case MatchingKind::SeriesFirst:
-        return then(seriesPart(d.series, w, quality), shuntPart(d.shunt, w, quality));
-    case MatchingKind::OpenStub:
-    case MatchingKind::ShortStub:
-        break;
-    }
-    const double turn = f / f0;
-    return then(stub(d.kind == MatchingKind::OpenStub, d.stubDegrees * turn, r),
-                line(d.lineDegrees * turn, r));
+    const std::array<Chain, 2> s = stages(d, r, f, f0, quality);
+    return then(s[0], s[1]);
 }
 
 // The same network seen from its other end: the stages in the other order (each is symmetric).
@@ -124,21 +32,19 @@ AmplifierPoint pointAt(double f, const ParametriZ &z, double f0,
 {
     const Chain in = network(parts[0], r1, f, f0, quality);
     const Chain out = reversed(network(parts[1], r2, f, f0, quality));
-    // The two-port's matrix times z21: (z11, z11 z22 - z12 z21; 1, z22).
-    const Chain device{z.z11, meno(per(z.z11, z.z22), per(z.z12, z.z21)), {1.0, 0.0}, z.z22};
-    const Chain m = then(then(in, device), out);
+    const Chain m = then(then(in, deviceTimesZ21(z)), out);
     // The true matrix is m / (scale z21), its determinant z12 / (scale z21) · scale² / scale.
-    const Complesso ar2 = perReale(m.a, r2), dr1 = perReale(m.d, r1), cr = perReale(m.c, r1 * r2);
-    const Complesso sum = piu(piu(ar2, m.b), piu(cr, dr1));
+    const Complesso ar2 = scaled(m.a, r2), dr1 = scaled(m.d, r1), cr = scaled(m.c, r1 * r2);
+    const Complesso sum = plus(plus(ar2, m.b), plus(cr, dr1));
     const double mutual = 2.0 * (r1 == r2 ? r1 : std::sqrt(r1 * r2)) * m.scale;
     AmplifierPoint p;
     p.frequency = f;
-    p.s11 = diviso(meno(piu(ar2, m.b), piu(cr, dr1)), sum);
-    p.s22 = diviso(meno(piu(dr1, m.b), piu(cr, ar2)), sum);
-    p.s21 = diviso(perReale(z.z21, mutual), sum);
-    p.s12 = diviso(perReale(z.z12, mutual), sum);
-    p.z = {diviso(m.a, m.c), diviso(perReale(z.z12, m.scale), m.c),
-           diviso(perReale(z.z21, m.scale), m.c), diviso(m.d, m.c)};
+    p.s11 = overDirect(minus(plus(ar2, m.b), plus(cr, dr1)), sum);
+    p.s22 = overDirect(minus(plus(dr1, m.b), plus(cr, ar2)), sum);
+    p.s21 = overDirect(scaled(z.z21, mutual), sum);
+    p.s12 = overDirect(scaled(z.z12, mutual), sum);
+    p.z = {overDirect(m.a, m.c), overDirect(scaled(z.z12, m.scale), m.c),
+           overDirect(scaled(z.z21, m.scale), m.c), overDirect(m.d, m.c)};
     return p;
 }
 
@@ -158,10 +64,7 @@ void appendPair(std::string &text, const Complesso &x)
 
 bool finite(const ParametriZ &z)
 {
-    for (const Complesso &x : {z.z11, z.z12, z.z21, z.z22})
-        if (!std::isfinite(x.Reale) || !std::isfinite(x.Immaginaria))
-            return false;
-    return true;
+    return isFinite(z.z11) && isFinite(z.z12) && isFinite(z.z21) && isFinite(z.z22);
 }
 
 } // namespace

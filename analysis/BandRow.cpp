@@ -1,68 +1,21 @@
 #include "BandRow.h"
 
 #include "ComandoCalcola.h"
-#include "ConversioneDouble.h"
-#include "Form1Access.h"
 #include "PastePlan.h"
 
-#include <cmath>
 #include <string>
 
 namespace analysis {
 
 namespace {
 
-// The window as the command sees it, holding the texts of one pick and recording what the
-// command writes back.
-class PickedForm : public Form1Access {
-public:
-    explicit PickedForm(const FieldFill &fill)
-        : m_fill(fill)
-    {
-    }
-
-    std::u16string text(InputField field) const override
-    {
-        const std::size_t i = static_cast<std::size_t>(field);
-        if (i < m_fill.first || i - m_fill.first >= m_fill.texts.size())
-            return {};
-        return m_fill.texts[i - m_fill.first];
-    }
-    void setCaption(ResultField field, const std::u16string &caption) override
-    {
-        row.captions[static_cast<std::size_t>(field)] = caption;
-    }
-    void setFullValue(ResultField field, const std::u16string &text) override
-    {
-        row.fullValues[static_cast<std::size_t>(field)] = text;
-    }
-    void focusField(InputField) override {}
-    void showMessage(const std::u16string &text) override { row.verdict = text; }
-
-    BandRow row;
-
-private:
-    const FieldFill &m_fill;
-};
-
-// The double a full-value text reads back to (the shortest text of it), or NaN when empty.
-double readBack(const std::u16string &text)
+// The eight field texts after fill, as the window would hold them on empty fields.
+std::array<std::u16string, EsitoCalcola::numeroCampi> pickedTexts(const FieldFill &fill)
 {
-    std::string ascii(text.begin(), text.end());
-    double value = NAN;
-    if (ascii.empty() ||
-        conversione::from_chars(ascii.data(), ascii.data() + ascii.size(), value).ec != std::errc())
-        return NAN;
-    return value;
-}
-
-bool allWritten(const std::array<std::u16string, 4> &texts)
-{
-    for (const std::u16string &text : texts) {
-        if (text.empty())
-            return false;
-    }
-    return true;
+    std::array<std::u16string, EsitoCalcola::numeroCampi> texts;
+    for (std::size_t i = 0; i < fill.texts.size() && fill.first + i < texts.size(); ++i)
+        texts[fill.first + i] = fill.texts[i];
+    return texts;
 }
 
 } // namespace
@@ -74,14 +27,18 @@ BandRow bandRow(const std::vector<touchstone::Point> &points, std::size_t i)
 
 BandRow bandRow(const touchstone::Point &point)
 {
-    const FieldFill fill = fillFromPoint(point);
-    PickedForm form(fill);
-    eseguiCalcola(form);
-    BandRow row = std::move(form.row);
-    row.verified = allWritten(row.fullValues);
+    const EsitoCalcola esito = calcolaTesti(pickedTexts(fillFromPoint(point)));
+    BandRow row;
+    row.verdict = esito.messaggio;
+    row.verified = esito.coppiaMostrata();
+    if (!esito.rifiutato) {
+        TestiRisultati texts = testiRisultati(esito.risultato);
+        row.captions = std::move(texts.didascalie);
+        row.fullValues = std::move(texts.valoriCompleti);
+    }
     if (row.verified) {
-        row.zi1 = {readBack(row.fullValues[0]), readBack(row.fullValues[1])};
-        row.zi2 = {readBack(row.fullValues[2]), readBack(row.fullValues[3])};
+        row.zi1 = esito.risultato.ZI1;
+        row.zi2 = esito.risultato.ZI2;
     }
     row.figures = stabilityFigures(point.z, point.reference);
     return row;

@@ -12,8 +12,9 @@
 
 // One frequency of pasted Touchstone data as "Calcola" would show it after that frequency is
 // picked in the chooser: the eight field texts of fillFromPoint, run through the command itself
-// (eseguiCalcola: the fields' check, leggivalore, calcoloimmagine and its verification,
-// formattarisultato), so that a row holds the same texts to the character as the window would.
+// (calcolaTesti: the fields' check, leggivalore, calcoloimmagine and its verification) and
+// written as the command writes its results (testiRisultati), so that a row holds the same texts
+// to the character, and the same pair to the bit, as the window would.
 // Beside them the point's stability and gain figures on the point's own reference resistances.
 namespace analysis {
 
@@ -24,8 +25,8 @@ struct BandRow {
     std::array<std::u16string, 4> fullValues;
     std::u16string verdict; // the message the command showed
     bool verified = false;  // the command showed a pair: every full value is written
-    // The pair shown, read back from its full values (the same doubles to the bit); NaN when
-    // not verified. In ohms, as the point's z-parameters.
+    // The pair shown, as the command found it; NaN when not verified. In ohms, as the point's
+    // z-parameters.
     Complesso zi1{NAN, NAN};
     Complesso zi2{NAN, NAN};
     StabilityFigures figures;

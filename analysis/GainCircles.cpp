@@ -1,6 +1,6 @@
 #include "GainCircles.h"
 
-#include "GammaArithmetic.h"
+#include "AritmeticaComplessa.h"
 #include "NoiseGainTexts.h"
 #include "RepeatableMath.h"
 
@@ -15,7 +15,7 @@ namespace {
 GammaCircleResult gainCircle(const SMatrix &s, const Complesso &near, const Complesso &far,
                              double gainDb, bool available)
 {
-    using namespace gammaops;
+    using namespace complexops;
     GammaCircleResult result;
     const double g = repeatable::powerOfTen(gainDb / 10.0) / norm(s.s21);
     if (!std::isfinite(gainDb) || !std::isfinite(g)) {

@@ -13,7 +13,7 @@
 // (1 - |S11|² - |S22|² + |Δ|² is 2 K |S12 S21|, written so that a unilateral two-port needs no
 // infinite K.) Gains in dB; the circles lie in the plane of Γ on the S-matrix's references and
 // may reach beyond the unit circle, or into sources or loads where the other port is unstable,
-// which the stability circles show. Written out in doubles (GammaArithmetic.h), the same to the
+// which the stability circles show. Written out in doubles (AritmeticaComplessa.h), the same to the
 // bit natively and in WebAssembly.
 namespace analysis {
 

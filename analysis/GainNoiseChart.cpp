@@ -1,7 +1,7 @@
 #include "GainNoiseView.h"
 
+#include "AritmeticaComplessa.h"
 #include "ChartLabels.h"
-#include "GammaArithmetic.h"
 #include "RepeatableMath.h"
 
 #include <algorithm>
@@ -33,14 +33,14 @@ ChartPoint point(const Complesso &c)
 
 bool inside(const Complesso &p)
 {
-    return gammaops::norm(p) < 1.0;
+    return complexops::norm(p) < 1.0;
 }
 
 // The points of the circle from centre + radius·unit, turned by turn each step while inside the
 // unit circle, the start excluded.
 std::vector<ChartPoint> walk(const GammaCircle &circle, Complesso unit, const Complesso &turn)
 {
-    using namespace gammaops;
+    using namespace complexops;
     std::vector<ChartPoint> points;
     for (int i = 1; i < stepsPerTurn / 2; ++i) {
         unit = times(unit, turn);
@@ -56,7 +56,7 @@ std::vector<ChartPoint> walk(const GammaCircle &circle, Complesso unit, const Co
 
 std::vector<ChartPoint> visibleArc(const GammaCircle &circle)
 {
-    using namespace gammaops;
+    using namespace complexops;
     const double r = circle.radius;
     const double d = magnitude(circle.centre);
     if (!(r > 0.0) || !std::isfinite(r) || !std::isfinite(d))
@@ -82,7 +82,7 @@ std::vector<ChartPoint> visibleArc(const GammaCircle &circle)
     // Counter-clockwise from the nearest point the walk meets the crossing on −across's side.
     const ChartPoint ahead = point(minus(foot, scaled(across, h)));
     const ChartPoint behind = point(plus(foot, scaled(across, h)));
-    std::vector<ChartPoint> back = walk(circle, towards, gammaops::conjugate(turn));
+    std::vector<ChartPoint> back = walk(circle, towards, complexops::conjugate(turn));
     std::vector<ChartPoint> forth = walk(circle, towards, turn);
     std::vector<ChartPoint> points{behind};
     points.insert(points.end(), back.rbegin(), back.rend());

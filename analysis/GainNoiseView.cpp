@@ -1,8 +1,8 @@
 #include "GainNoiseView.h"
 
+#include "AritmeticaComplessa.h"
 #include "FixedDecimals.h"
 #include "GainCircles.h"
-#include "GammaArithmetic.h"
 #include "RepeatableMath.h"
 
 #include <cmath>
@@ -39,8 +39,8 @@ std::u16string impedanceText(const Complesso &z)
 // Z = R (1 + Γ) / (1 − Γ).
 Complesso impedanceOf(const Complesso &gamma, double reference)
 {
-    using namespace gammaops;
-    return scaled(over(plus({1.0, 0.0}, gamma), oneMinus(gamma)), reference);
+    using namespace complexops;
+    return scaled(overDirect(plus({1.0, 0.0}, gamma), oneMinus(gamma)), reference);
 }
 
 std::u16string stabilityText(const StabilityFigures &f, bool unconditional)
@@ -144,7 +144,7 @@ void addGrid(SmithChart &chart)
 std::u16string polarText(const Complesso &gamma)
 {
     const double degrees = repeatable::angle(gamma.Immaginaria, gamma.Reale) * (180.0 / pi);
-    return figure(gammaops::magnitude(gamma), 3) + u"∠" + figure(degrees, 1) + u"°";
+    return figure(complexops::magnitude(gamma), 3) + u"∠" + figure(degrees, 1) + u"°";
 }
 
 GainNoiseSetting gainNoiseSetting(const GainNoiseInput &input)

@@ -1,5 +1,6 @@
 #include "MatchingChart.h"
 
+#include "AritmeticaComplessa.h"
 #include "StabilityCircleChart.h"
 
 #include <cmath>
@@ -15,8 +16,8 @@ struct Normalised {
 
 Normalised inverse(Normalised z)
 {
-    const double d = z.real * z.real + z.imaginary * z.imaginary;
-    return {z.real / d, -z.imaginary / d};
+    const Complesso y = complexops::reciprocal({z.real, z.imaginary});
+    return {y.Reale, y.Immaginaria};
 }
 
 ChartPoint gammaOfImpedance(Normalised z)
@@ -34,7 +35,7 @@ ChartPoint gammaOfAdmittance(Normalised y)
 // Along the circle of constant resistance z.real from reactance z.imaginary to x: clockwise as x
 // grows; the long way when the two reactances lie on either side of the circle's far point from
 // Γ = 1, x0 x1 < −(1 + r)².
-ChartStep seriesStep(Normalised z, double x, Ink ink)
+ChartArc seriesStep(Normalised z, double x, Ink ink)
 {
     const double r = z.real;
     return {{r / (1.0 + r), 0.0},
@@ -48,7 +49,7 @@ ChartStep seriesStep(Normalised z, double x, Ink ink)
 
 // Along the circle of constant conductance y.real from susceptance y.imaginary to b: clockwise
 // as b grows, the long way when b0 b1 < −(1 + g)².
-ChartStep shuntStep(Normalised y, double b, Ink ink)
+ChartArc shuntStep(Normalised y, double b, Ink ink)
 {
     const double g = y.real;
     return {{-g / (1.0 + g), 0.0},

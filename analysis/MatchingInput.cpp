@@ -5,6 +5,7 @@
 #include "LeggiValore.h"
 #include "MatchingNetwork.h"
 #include "MatchingTexts.h"
+#include "PromemoriaFormato.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +24,6 @@ constexpr FieldWords referenceWords{
     u"Errore di inserimento dati per la resistenza di riferimento R."};
 constexpr std::u16string_view frequencyTooLarge =
     u"La frequenza è troppo grande: in hertz sarebbe più grande di ogni numero rappresentabile.";
-constexpr std::u16string_view formatReminder =
-    u" Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    u"forma esponenziale, per esempio 1.23, 1E-5 o 5E3.";
 
 // The message about text, empty when it holds a number.
 std::u16string fieldFault(const std::u16string &text, const FieldWords &words)
@@ -39,7 +37,7 @@ std::u16string fieldFault(const std::u16string &text, const FieldWords &words)
     case Esito::FuoriScala:
         break;
     }
-    return std::u16string(words.wrong) + std::u16string(formatReminder);
+    return std::u16string(words.wrong) + u' ' + promemoriaFormato(EsempiFormato::Frase);
 }
 
 MatchingInput refused(MatchingField field, std::u16string message)

@@ -1,5 +1,6 @@
 #include "MatchingNetwork.h"
 
+#include "AritmeticaComplessa.h"
 #include "PresentedImpedance.h"
 #include "RepeatableMath.h"
 
@@ -17,26 +18,10 @@ constexpr double cancelled = 1e-12;
 // presents the target as well as it: the square root of the tolerance.
 constexpr double nearlyNone = 3.1622776601683795e-5;
 
-struct Parts {
-    double real, imaginary;
-};
-
-Parts inverse(double a, double b)
-{
-    const double d = a * a + b * b;
-    return {a / d, -b / d};
-}
-
-Parts times(Parts x, Parts y)
-{
-    return {x.real * y.real - x.imaginary * y.imaginary,
-            x.real * y.imaginary + x.imaginary * y.real};
-}
-
-Parts over(Parts x, Parts y)
-{
-    return times(x, inverse(y.real, y.imaginary));
-}
+using complexops::conjugate;
+using complexops::norm;
+using complexops::overReciprocal;
+using complexops::times;
 
 double orZero(double sum, double size)
 {
@@ -153,19 +138,20 @@ std::vector<MatchingDesign> stubs(MatchingKind kind, const Scaled &s)
     const Complesso &t = s.t;
     const double r = s.r;
     std::vector<MatchingDesign> designs;
-    const Parts gamma = over({t.Reale - r, t.Immaginaria}, {t.Reale + r, t.Immaginaria});
-    const double rho2 = gamma.real * gamma.real + gamma.imaginary * gamma.imaginary;
+    const Complesso gamma =
+        overReciprocal({t.Reale - r, t.Immaginaria}, {t.Reale + r, t.Immaginaria});
+    const double rho2 = norm(gamma);
     const double sum = (t.Reale + r) * (t.Reale + r) + t.Immaginaria * t.Immaginaria;
     const double root = 2.0 * std::sqrt(rho2 / (4.0 * t.Reale * r / sum));
-    if (!std::isfinite(root) || !std::isfinite(gamma.real) || !std::isfinite(gamma.imaginary))
+    if (!std::isfinite(root) || !complexops::isFinite(gamma))
         return designs;
     for (const double b : {root, -root}) {
         MatchingDesign d;
         d.kind = kind;
         d.shuntSusceptance = std::ldexp(b / r, -s.scale);
-        const Parts stub = {(-b * b) / (4.0 + b * b), (-2.0 * b) / (4.0 + b * b)};
-        const Parts turn = times(stub, {gamma.real, -gamma.imaginary});
-        double twice = rho2 == 0.0 ? 0.0 : repeatable::angle(turn.imaginary, turn.real);
+        const Complesso stub = {(-b * b) / (4.0 + b * b), (-2.0 * b) / (4.0 + b * b)};
+        const Complesso turn = times(stub, conjugate(gamma));
+        double twice = rho2 == 0.0 ? 0.0 : repeatable::angle(turn.Immaginaria, turn.Reale);
         if (twice < 0.0)
             twice += twoPi;
         d.lineDegrees = halfTurnDegrees(twice / 2.0);

@@ -1,7 +1,7 @@
 #include "MatchingResponse.h"
 
 #include "AritmeticaComplessa.h"
-#include "ComplexFormulas.h"
+#include "NetworkChain.h"
 #include "RepeatableMath.h"
 #include "Touchstone.h"
 
@@ -15,46 +15,12 @@ namespace {
 
 constexpr double twoPi = 6.283185307179586;
 
-// The stabilisation's complex operations (ComplexFormulas.h), under this file's names.
-constexpr auto &piu = complexformulas::plus;
-constexpr auto &meno = complexformulas::minus;
-constexpr auto &per = complexformulas::times;
-constexpr auto &diviso = complexformulas::over;
-constexpr auto &perReale = complexformulas::scaled;
-
-double quadro(const Complesso &x)
-{
-    return x.Reale * x.Reale + x.Immaginaria * x.Immaginaria;
-}
+using namespace complexops;
 
 // -10 log10 of a power ratio: the loss in dB.
 double lossDb(double powerRatio)
 {
     return -10.0 * repeatable::logTen(powerRatio);
-}
-
-// An ABCD matrix times a real factor: the true matrix is (a b; c d) / scale, kept apart so that a
-// stub of a quarter wave (an infinite admittance) stays finite. |scale|² multiplies the gain.
-struct Chain {
-    Complesso a{1.0, 0.0}, b{}, c{}, d{1.0, 0.0};
-    double scaleSquared = 1.0;
-};
-
-Chain then(const Chain &x, const Chain &y)
-{
-    return {piu(per(x.a, y.a), per(x.b, y.c)), piu(per(x.a, y.b), per(x.b, y.d)),
-            piu(per(x.c, y.a), per(x.d, y.c)), piu(per(x.c, y.b), per(x.d, y.d)),
-            x.scaleSquared * y.scaleSquared};
-}
-
-Chain seriesImpedance(const Complesso &z)
-{
-    return {{1.0, 0.0}, z, {}, {1.0, 0.0}};
-}
-
-Chain shuntAdmittance(const Complesso &y)
-{
-    return {{1.0, 0.0}, {}, y, {1.0, 0.0}};
 }
 
 // The reactance of a lumped part at angular frequency w.
@@ -71,100 +37,18 @@ double reactance(const Element &e, double w)
     return 0.0;
 }
 
-// 1/Q of a part: 0 for an ideal one.
-double lossOf(const Element &e, const PartQuality &quality)
+// The square of a stage's real factor, as the gain takes it.
+double scaleSquared(const Chain &x)
 {
-    return 1.0 / (e.part == Part::Inductor ? quality.inductor : quality.capacitor);
-}
-
-// A part has its reactance X and |X|/Q in series: an inductor ωL (1/Q + j), a capacitor
-// (1/Q - j) / ωC. A series capacitor and a shunt inductor are kept as their matrix times ωC or
-// ωL, so that at 0 Hz (an open in series, a short across) the matrix stays finite.
-Chain seriesPart(const Element &e, double w, const PartQuality &quality)
-{
-    const double q = lossOf(e, quality);
-    switch (e.part) {
-    case Part::Inductor: {
-        const double x = w * e.value;
-        return seriesImpedance({x * q, x});
-    }
-    case Part::Capacitor: {
-        const double wc = w * e.value;
-        return {{wc, 0.0}, {q, -1.0}, {}, {wc, 0.0}, wc * wc};
-    }
-    case Part::None:
-        break;
-    }
-    return {};
-}
-
-Chain shuntPart(const Element &e, double w, const PartQuality &quality)
-{
-    const double q = lossOf(e, quality);
-    switch (e.part) {
-    case Part::Capacitor:
-        return shuntAdmittance(diviso({w * e.value, 0.0}, {q, -1.0}));
-    case Part::Inductor: {
-        const double wl = w * e.value;
-        return {{wl, 0.0}, {}, diviso({1.0, 0.0}, {q, 1.0}), {wl, 0.0}, wl * wl};
-    }
-    case Part::None:
-        break;
-    }
-    return {};
-}
-
-// A stub across the line, open or short at its far end, of impedance r and the given degrees:
-// the admittance j tan(l)/r, or -j cot(l)/r, as (cos l, 0; j sin l / r, cos l) / cos l (sine for
-// a short stub).
-Chain stub(bool open, double degrees, double r)
-{
-    double s = 0.0, c = 0.0;
-    repeatable::sineCosineDegrees(degrees, s, c);
-    const double keep = open ? c : s;
-    const double y = open ? s / r : -c / r;
-    return {{keep, 0.0}, {}, {0.0, y}, {keep, 0.0}, keep * keep};
-}
-
-// A line of impedance r and the given degrees.
-Chain line(double degrees, double r)
-{
-    double s = 0.0, c = 0.0;
-    repeatable::sineCosineDegrees(degrees, s, c);
-    return {{c, 0.0}, {0.0, r * s}, {0.0, s / r}, {c, 0.0}};
-}
-
-// The design's two stages at f, the one nearest R first; lines at their degrees at f0 times f/f0.
-std::array<Chain, 2> stages(const MatchingDesign &d, double r, double f, double f0,
-                            const PartQuality &quality)
-{
-    const double w = twoPi * f;
-    switch (d.kind) {
-    case MatchingKind::ShuntFirst:
-        return {shuntPart(d.shunt, w, quality), seriesPart(d.series, w, quality)};
-    case MatchingKind::SeriesFirst:
-        return {seriesPart(d.series, w, quality), shuntPart(d.shunt, w, quality)};
-    case MatchingKind::OpenStub:
-    case MatchingKind::ShortStub:
-        break;
-    }
-    const double turn = f / f0;
-    return {stub(d.kind == MatchingKind::OpenStub, d.stubDegrees * turn, r),
-            line(d.lineDegrees * turn, r)};
-}
-
-// The device's matrix times z21: (z11, z11 z22 - z12 z21; 1, z22), scale |z21|².
-Chain device(const ParametriZ &z)
-{
-    return {z.z11, meno(per(z.z11, z.z22), per(z.z12, z.z21)), {1.0, 0.0}, z.z22, quadro(z.z21)};
+    return x.scale * x.scale;
 }
 
 // (x - r) / (x + r) for real r, squared in magnitude.
 double reflectionSquared(const Complesso &top, const Complesso &bottom, double r)
 {
     // x = top / bottom: (top - r bottom) / (top + r bottom)
-    const Complesso rb = perReale(bottom, r);
-    return quadro(meno(top, rb)) / quadro(piu(top, rb));
+    const Complesso rb = scaled(bottom, r);
+    return norm(minus(top, rb)) / norm(plus(top, rb));
 }
 
 struct Cascade {
@@ -179,18 +63,22 @@ struct Cascade {
         const std::array<Chain, 2> in = stages(parts[0], r1, f, f0, quality);
         const std::array<Chain, 2> out = stages(parts[1], r2, f, f0, quality);
         // Generator, input network from R1, device, output network towards R2, load.
-        const Chain m = then(then(then(in[0], in[1]), device(z)), then(out[1], out[0]));
+        const Chain m = then(then(then(in[0], in[1]), deviceTimesZ21(z)), then(out[1], out[0]));
+        // The square of the cascade's factor: the stages' squares and |z21|², in the cascade's
+        // order.
+        const double squared = ((scaleSquared(in[0]) * scaleSquared(in[1])) * norm(z.z21)) *
+                               (scaleSquared(out[1]) * scaleSquared(out[0]));
         // GT = 4 R1 R2 / |A R2 + B + C R1 R2 + D R1|², of the true matrix m / scale.
         const Complesso sum =
-            piu(piu(perReale(m.a, r2), m.b), piu(perReale(m.c, r1 * r2), perReale(m.d, r1)));
+            plus(plus(scaled(m.a, r2), m.b), plus(scaled(m.c, r1 * r2), scaled(m.d, r1)));
         ResponsePoint p;
         p.frequency = f;
-        p.gainDb = -lossDb(4.0 * r1 * r2 * m.scaleSquared / quadro(sum));
+        p.gainDb = -lossDb(4.0 * r1 * r2 * squared / norm(sum));
         // Zin = (A R2 + B) / (C R2 + D), Zout = (D R1 + B) / (C R1 + A).
         p.inputReturnLossDb =
-            lossDb(reflectionSquared(piu(perReale(m.a, r2), m.b), piu(perReale(m.c, r2), m.d), r1));
+            lossDb(reflectionSquared(plus(scaled(m.a, r2), m.b), plus(scaled(m.c, r2), m.d), r1));
         p.outputReturnLossDb =
-            lossDb(reflectionSquared(piu(perReale(m.d, r1), m.b), piu(perReale(m.c, r1), m.a), r2));
+            lossDb(reflectionSquared(plus(scaled(m.d, r1), m.b), plus(scaled(m.c, r1), m.a), r2));
         return p;
     }
 };
@@ -201,20 +89,20 @@ Complesso reflectionOfNetwork(const MatchingDesign &d, double r, double f, doubl
 {
     const std::array<Chain, 2> s = stages(d, r, f, f0, PartQuality{});
     const Chain m = then(s[0], s[1]);
-    const Complesso top = piu(per(m.a, load), m.b), bottom = piu(per(m.c, load), m.d);
-    const Complesso rb = perReale(bottom, r);
-    return diviso(meno(top, rb), piu(top, rb));
+    const Complesso top = plus(times(m.a, load), m.b), bottom = plus(times(m.c, load), m.d);
+    const Complesso rb = scaled(bottom, r);
+    return overDirect(minus(top, rb), plus(top, rb));
 }
 
 // (ω0/2) |dΓ/dω| by the central difference over f0 (1 ± h): |Γ(+) - Γ(-)| / (4h).
 double loadedQ(const ResponseSide &side, double f0)
 {
     constexpr double h = 1.0 / 65536.0;
-    const Complesso load{side.target.Reale, -side.target.Immaginaria};
+    const Complesso load = conjugate(side.target);
     const Complesso up = reflectionOfNetwork(side.design, side.reference, f0 * (1.0 + h), f0, load);
     const Complesso down =
         reflectionOfNetwork(side.design, side.reference, f0 * (1.0 - h), f0, load);
-    return std::sqrt(quadro(meno(up, down))) / (4.0 * h);
+    return magnitude(minus(up, down)) / (4.0 * h);
 }
 
 SideAtDesign sideAtDesign(const ResponseSide &side, const MatchingDesign &parts, double f0,
@@ -224,8 +112,7 @@ SideAtDesign sideAtDesign(const ResponseSide &side, const MatchingDesign &parts,
     s.parts = parts;
     s.presented = presentedWithLosses(parts, side.reference, f0, quality);
     const Complesso &t = side.target;
-    const double squared =
-        quadro(meno(s.presented, t)) / quadro(piu(s.presented, {t.Reale, -t.Immaginaria}));
+    const double squared = norm(minus(s.presented, t)) / norm(plus(s.presented, conjugate(t)));
     s.mismatch = std::sqrt(squared);
     s.returnLossDb = lossDb(squared);
     s.loadedQ = loadedQ(side, f0);
@@ -351,7 +238,7 @@ Complesso presentedWithLosses(const MatchingDesign &design, double r, double f,
     // which for these symmetric stages is the same product in the other order.
     const std::array<Chain, 2> s = stages(design, r, f, f, quality);
     const Chain m = then(s[1], s[0]);
-    return diviso(piu(perReale(m.a, r), m.b), piu(perReale(m.c, r), m.d));
+    return overDirect(plus(scaled(m.a, r), m.b), plus(scaled(m.c, r), m.d));
 }
 
 MatchingResponse matchingResponse(const ParametriZ &z0, double f0,

@@ -1,6 +1,6 @@
 #include "NoiseFigure.h"
 
-#include "GammaArithmetic.h"
+#include "AritmeticaComplessa.h"
 #include "NoiseGainTexts.h"
 #include "RepeatableMath.h"
 
@@ -23,7 +23,7 @@ double decibels(double powerRatio)
 // |Γ| < 1, false for NaN.
 bool insideUnitCircle(const Complesso &g)
 {
-    return gammaops::norm(g) < 1.0;
+    return complexops::norm(g) < 1.0;
 }
 
 } // namespace
@@ -58,9 +58,9 @@ NoiseFigureResult noiseFigure(const NoiseParameters &noise, Complesso gammaS)
     if (!insideUnitCircle(gammaS))
         return {0.0, noisetexts::sourceOutside(gammaS)};
     const double rn = noise.resistance / noise.reference;
-    const double distance = gammaops::norm(gammaops::minus(gammaS, noise.optimum));
-    const double denominator =
-        (1.0 - gammaops::norm(gammaS)) * gammaops::norm(gammaops::plus({1.0, 0.0}, noise.optimum));
+    const double distance = complexops::norm(complexops::minus(gammaS, noise.optimum));
+    const double denominator = (1.0 - complexops::norm(gammaS)) *
+                               complexops::norm(complexops::plus({1.0, 0.0}, noise.optimum));
     const double f = powerRatio(noise.minimumFigureDb) + 4.0 * rn * distance / denominator;
     if (!std::isfinite(f))
         return {0.0, noisetexts::figureBeyondDoubles()};
@@ -90,15 +90,15 @@ NoiseCircleResult noiseCircle(const NoiseParameters &noise, double figureDb)
         return result;
     }
     const double rn = noise.resistance / noise.reference;
-    const double optimumNorm = gammaops::norm(noise.optimum);
+    const double optimumNorm = complexops::norm(noise.optimum);
     const double n = (powerRatio(figureDb) - powerRatio(noise.minimumFigureDb)) / (4.0 * rn) *
-                     gammaops::norm(gammaops::plus({1.0, 0.0}, noise.optimum));
+                     complexops::norm(complexops::plus({1.0, 0.0}, noise.optimum));
     if (!std::isfinite(n)) {
         result.error = noisetexts::figureNotFinite();
         return result;
     }
     result.n = n;
-    result.circle = {gammaops::scaled(noise.optimum, 1.0 / (n + 1.0)),
+    result.circle = {complexops::scaled(noise.optimum, 1.0 / (n + 1.0)),
                      std::sqrt(n * (n + 1.0 - optimumNorm)) / (n + 1.0)};
     return result;
 }

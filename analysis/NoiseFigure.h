@@ -15,7 +15,7 @@
 // so the sources of one F lie on the circle of centre Γopt / (N + 1) and radius
 // sqrt(N (N + 1 - |Γopt|²)) / (N + 1), where N = (F - Fmin) |1 + Γopt|² / (4 rn). Figures are in
 // dB, resistances in ohms, reflection coefficients on the reference Z0. Written out in doubles
-// (GammaArithmetic.h, repeatable::powerOfTen and logTen), the same to the bit natively and in
+// (AritmeticaComplessa.h, repeatable::powerOfTen and logTen), the same to the bit natively and in
 // WebAssembly.
 namespace analysis {
 

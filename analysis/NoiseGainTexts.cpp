@@ -1,7 +1,7 @@
 #include "NoiseGainTexts.h"
 
+#include "AritmeticaComplessa.h"
 #include "FixedDecimals.h"
-#include "GammaArithmetic.h"
 
 #include <cmath>
 
@@ -25,7 +25,8 @@ std::u16string gainName(bool available)
 std::u16string sourceOutside(Complesso gammaS)
 {
     return u"La sorgente è fuori dal cerchio unitario: |Γs| = " +
-           figure(gammaops::magnitude(gammaS)) + u", ma una sorgente passiva ha |Γs| minore di 1.";
+           figure(complexops::magnitude(gammaS)) +
+           u", ma una sorgente passiva ha |Γs| minore di 1.";
 }
 
 std::u16string sourceResistance(Complesso impedance)

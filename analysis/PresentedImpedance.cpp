@@ -1,9 +1,9 @@
 #include "PresentedImpedance.h"
 
+#include "BoundedArithmetic.h"
 #include "RepeatableMath.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace analysis {
@@ -11,78 +11,30 @@ namespace analysis {
 namespace {
 
 constexpr double twoPi = 6.283185307179586;
-// One rounding to nearest moves a result by less than 2^-52 of it, plus, below the normal range,
-// at most the smallest subnormal; the bounds' own roundings (a few dozen along any path) are
-// covered by the margin and by four smallest subnormals per operation.
-constexpr double relative = 0x1p-52;
-constexpr double smallest = 0x1p-1074;
-constexpr double underflow = 4 * smallest;
-constexpr double margin = 1.0 + 0x1p-30;
+
+using bounded::Bounded;
+using bounded::margin;
+using bounded::minus;
+using bounded::over;
+using bounded::plus;
+using bounded::relative;
+using bounded::rounded;
+using bounded::scaled;
+using bounded::smallest;
+using bounded::times;
+using bounded::underflow;
+
 // The repeatable sine and cosine of degrees are good to a few units in the last place of their
 // result (RepeatableMath.h; the matching tests hold them to 16 against 50 digits).
 constexpr double trigonometric = 0x1p-48;
-
-// A value and a bound on its distance from the exact value of what it stands for. A bound that is
-// not finite, or NaN anywhere, proves nothing.
-struct Bounded {
-    double value = 0.0;
-    double error = 0.0;
-};
 
 struct BoundedComplex {
     Bounded real, imaginary;
 };
 
-Bounded rounded(double value, double error)
-{
-    return {value, error + relative * std::fabs(value) + underflow};
-}
-
-// x exactly, times 2^k: exact but where the result falls below the normal range.
-Bounded scaled(double x, int k)
-{
-    const double v = std::ldexp(x, k);
-    return {v, std::fabs(v) < DBL_MIN ? smallest : 0.0};
-}
-
-Bounded scaled(const Bounded &x, int k)
-{
-    return {std::ldexp(x.value, k), std::ldexp(x.error, k) + underflow};
-}
-
 Bounded negated(const Bounded &x)
 {
     return {-x.value, x.error};
-}
-
-Bounded plus(const Bounded &a, const Bounded &b)
-{
-    return rounded(a.value + b.value, a.error + b.error);
-}
-
-Bounded minus(const Bounded &a, const Bounded &b)
-{
-    return rounded(a.value - b.value, a.error + b.error);
-}
-
-// |(a + da)(b + db) - ab| <= |a| |db| + |b| |da| + |da| |db|
-Bounded times(const Bounded &a, const Bounded &b)
-{
-    const double error =
-        std::fabs(a.value) * b.error + std::fabs(b.value) * a.error + a.error * b.error;
-    return rounded(a.value * b.value, error);
-}
-
-// |(a + da)/(b + db) - a/b| <= (|da| + |a/b| |db|) / (|b| - |db|) for |db| < |b|; a divisor its
-// own bound could make zero gives an infinite bound.
-Bounded over(const Bounded &a, const Bounded &b)
-{
-    const double v = a.value / b.value;
-    const double room = std::fabs(b.value) - b.error;
-    if (!(room > 0.0))
-        return {v, INFINITY};
-    const double quotient = std::fabs(v) * (1.0 + relative) + smallest;
-    return rounded(v, (a.error + quotient * b.error) / room);
 }
 
 BoundedComplex scaled(const BoundedComplex &x, int k)

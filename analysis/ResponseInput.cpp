@@ -4,6 +4,7 @@
 #include "LeggiValore.h"
 #include "MatchingResponse.h"
 #include "Microstrip.h"
+#include "PromemoriaFormato.h"
 
 #include <cmath>
 #include <string_view>
@@ -41,10 +42,6 @@ FieldWords wordsOf(ResponseField field)
     return {u"la resistenza di riferimento R2",
             u"La resistenza di riferimento R2 deve essere un numero maggiore di zero."};
 }
-
-constexpr std::u16string_view formatReminder =
-    u" Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    u"forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
 ResponseValue refused(std::u16string message)
 {
@@ -92,7 +89,7 @@ ResponseValue readResponseField(ResponseField field, const std::u16string &text)
     case Esito::CarattereEstraneo:
     case Esito::FuoriScala:
         return refused(u"Errore di inserimento dati per " + std::u16string(words.name) + u"." +
-                       std::u16string(formatReminder));
+                       u' ' + promemoriaFormato(EsempiFormato::Finestra));
     }
     const double x = leggivalore(text);
     std::u16string fault = rangeFault(field, x);

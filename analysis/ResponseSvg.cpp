@@ -1,6 +1,5 @@
 #include "ResponseSvg.h"
 
-#include "ConversioneDouble.h"
 #include "SvgText.h"
 
 namespace analysis {
@@ -9,27 +8,17 @@ namespace {
 
 void put(std::string &svg, double value)
 {
-    char text[40];
-    const auto written = conversione::to_chars(text, text + sizeof text, value);
-    svg.append(text, written.ptr);
+    appendSvgNumber(svg, value);
 }
 
 void putNumber(std::string &svg, const char *attribute, double value)
 {
-    svg += ' ';
-    svg += attribute;
-    svg += "=\"";
-    put(svg, value);
-    svg += '"';
+    appendSvgAttribute(svg, attribute, value);
 }
 
 void putInk(std::string &svg, const char *attribute, PlotInk ink, const PlotInks &inks)
 {
-    svg += ' ';
-    svg += attribute;
-    svg += "=\"";
-    svg += inks[static_cast<std::size_t>(ink)];
-    svg += '"';
+    appendSvgAttribute(svg, attribute, inks[static_cast<std::size_t>(ink)]);
 }
 
 void putRect(std::string &svg, const PlotRect &r, const PlotInks &inks)
@@ -86,20 +75,12 @@ void putText(std::string &svg, const PlotText &text, const PlotInks &inks)
 
 std::string responseSvg(const ResponsePlot &plot, const PlotInks &inks)
 {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
-    put(svg, plot.width);
-    svg += ' ';
-    put(svg, plot.height);
-    svg += '"';
-    putNumber(svg, "width", plot.width);
-    putNumber(svg, "height", plot.height);
-    svg += " role=\"img\" aria-label=\"Risposta in frequenza: GT e perdite di ritorno\">\n";
-    for (const PlotRect &r : plot.rects)
-        putRect(svg, r, inks);
-    for (const PlotLine &line : plot.lines)
-        putLine(svg, line, inks);
-    for (const PlotText &text : plot.texts)
-        putText(svg, text, inks);
+    std::string svg;
+    appendSvgStart(svg, {0.0, 0.0, plot.width, plot.height, plot.width, plot.height,
+                         "Risposta in frequenza: GT e perdite di ritorno"});
+    appendSvgEach(svg, plot.rects, putRect, inks);
+    appendSvgEach(svg, plot.lines, putLine, inks);
+    appendSvgEach(svg, plot.texts, putText, inks);
     svg += "</svg>\n";
     return svg;
 }

@@ -27,20 +27,6 @@ constexpr LegendLine legend[] = {
 // circle.
 constexpr ChartPoint circlesLegend{-1.18, -1.16};
 
-// The circle of constant reactance x (normalised, x ≠ 0): centre (1, 1/x), radius 1/|x|, meeting
-// the unit circle at Γ = 1 and at ((x² − 1)/(x² + 1), 2x/(x² + 1)).
-ChartArc reactanceArc(double x)
-{
-    const double x2 = x * x;
-    ChartArc arc;
-    arc.centre = {1.0, 1.0 / x};
-    arc.radius = x < 0.0 ? -1.0 / x : 1.0 / x;
-    arc.from = {1.0, 0.0};
-    arc.to = {(x2 - 1.0) / (x2 + 1.0), 2.0 * x / (x2 + 1.0)};
-    arc.clockwise = x > 0.0;
-    return arc;
-}
-
 // The circle of constant resistance r (normalised, r ≥ 0): centre (r/(1 + r), 0), radius
 // 1/(1 + r).
 ChartCircle resistanceCircle(double r)
@@ -179,6 +165,18 @@ void addStabilityCircles(SmithChart &chart, const touchstone::Point &point, cons
 
 } // namespace
 
+ChartArc reactanceArc(double x)
+{
+    const double x2 = x * x;
+    ChartArc arc;
+    arc.centre = {1.0, 1.0 / x};
+    arc.radius = x < 0.0 ? -1.0 / x : 1.0 / x;
+    arc.from = {1.0, 0.0};
+    arc.to = {(x2 - 1.0) / (x2 + 1.0), 2.0 * x / (x2 + 1.0)};
+    arc.clockwise = x > 0.0;
+    return arc;
+}
+
 ChartPoint reflection(const Complesso &z, double r)
 {
     // Z and R brought near 1 by one power of two first, so that |Z + R|² neither overflows (R
@@ -188,15 +186,8 @@ ChartPoint reflection(const Complesso &z, double r)
     const int e = largest > 0 && std::isfinite(largest) ? std::ilogb(largest) : 0;
     const double zr = std::ldexp(z.Reale, -e), zi = std::ldexp(z.Immaginaria, -e);
     const double rs = std::ldexp(r, -e);
-    const double nr = zr - rs, ni = zi; // Z − R
-    const double dr = zr + rs, di = zi; // Z + R
-    const double d = dr * dr + di * di;
-    return {(nr * dr + ni * di) / d, (ni * dr - nr * di) / d};
-}
-
-Complesso conjugate(const Complesso &z)
-{
-    return {z.Reale, -z.Immaginaria};
+    const Complesso g = complexops::overDirect({zr - rs, zi}, {zr + rs, zi}); // (Z − R)/(Z + R)
+    return {g.Reale, g.Immaginaria};
 }
 
 SmithChart smithChart(const std::vector<touchstone::Point> &points,

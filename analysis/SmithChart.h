@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AritmeticaComplessa.h"
 #include "BandRow.h"
 #include "Complesso.h"
 #include "Touchstone.h"
@@ -36,14 +37,17 @@ struct ChartCircle {
     bool filled = false; // the unit circle is filled with Ground before anything is drawn
 };
 
-// The part of a circle inside the unit circle: the shorter arc from `from` to `to`, both on the
-// unit circle, turning clockwise (with y upwards) when clockwise is true. A front end may as well
-// draw the whole circle clipped to the unit circle.
+// An arc of the circle of centre and radius from `from` to `to`, both on it, turning clockwise
+// (with y upwards) when clockwise is true, the longer way round (more than half the circle) when
+// large is true: a grid arc of the chart (the part of a circle inside the unit circle, both ends
+// on it, never large; a front end may as well draw the whole circle clipped to the unit circle),
+// or a step of the path a matching network takes (MatchingChart.h), drawn as thick as a locus.
 struct ChartArc {
     ChartPoint centre;
     double radius = 0.0;
     ChartPoint from, to;
     bool clockwise = false;
+    bool large = false;
     Ink ink = Ink::Grid;
 };
 
@@ -53,19 +57,6 @@ struct ChartPolyline {
     std::vector<ChartPoint> points;
     Ink ink = Ink::Grid;
     bool locus = false; // a locus is drawn thicker than the grid
-};
-
-// A step of the path a matching network takes (MatchingChart.h): the arc of the circle of centre
-// and radius from `from` to `to`, both on it, turning clockwise (with y upwards) when clockwise
-// is true, the longer way round (more than half the circle) when large is true. Drawn as thick as
-// a locus.
-struct ChartStep {
-    ChartPoint centre;
-    double radius = 0.0;
-    ChartPoint from, to;
-    bool clockwise = false;
-    bool large = false;
-    Ink ink = Ink::Source;
 };
 
 struct ChartMarker {
@@ -145,7 +136,7 @@ struct SmithChart {
     std::vector<ChartCircle> circles;
     std::vector<ChartArc> arcs;
     std::vector<ChartPolyline> polylines;
-    std::vector<ChartStep> steps; // none in a band's chart
+    std::vector<ChartArc> steps; // none in a band's chart
     // A device's stability circles where it is not unconditionally stable (StabilityCircleChart.h),
     // drawn as thick as a locus, and the unstable side of each shaded; none where it is.
     std::vector<ChartRegion> regions;
@@ -161,8 +152,12 @@ struct SmithChart {
 // Γ = (Z − R)/(Z + R) of z (ohms) on the real reference r (ohms, positive).
 ChartPoint reflection(const Complesso &z, double r);
 
-// Z*.
-Complesso conjugate(const Complesso &z);
+// The circle of constant reactance x (normalised, x ≠ 0) inside the chart, as a grid arc: centre
+// (1, 1/x), radius 1/|x|, from Γ = 1 to ((x² − 1)/(x² + 1), 2x/(x² + 1)), clockwise for x > 0.
+ChartArc reactanceArc(double x);
+
+// Z* (AritmeticaComplessa.h), for the charts and the boxes that draw on them.
+using complexops::conjugate;
 
 // The chart of a band: the unit circle, the real axis, the r = 1 circle and the x = ±1 arcs; the
 // loci of the generator Ze = ZI1* (Source, on each point's port-1 reference) and the load

@@ -1,7 +1,6 @@
 #include "SmithSvg.h"
 
 #include "ChartLabels.h"
-#include "ConversioneDouble.h"
 #include "SvgText.h"
 
 namespace analysis {
@@ -10,9 +9,7 @@ namespace {
 
 void put(std::string &svg, double value)
 {
-    char text[40];
-    const auto written = conversione::to_chars(text, text + sizeof text, value);
-    svg.append(text, written.ptr);
+    appendSvgNumber(svg, value);
 }
 
 // A point of the chart in the SVG's coordinates: y downwards.
@@ -25,23 +22,12 @@ void putPoint(std::string &svg, ChartPoint p, char between)
 
 void putInk(std::string &svg, const char *attribute, Ink ink, const SvgInks &inks)
 {
-    svg += ' ';
-    svg += attribute;
-    svg += "=\"";
-    svg += inks[static_cast<std::size_t>(ink)];
-    svg += '"';
+    appendSvgAttribute(svg, attribute, inks[static_cast<std::size_t>(ink)]);
 }
 
 void putWidth(std::string &svg, double width)
 {
-    svg += " stroke-width=\"";
-    put(svg, width);
-    svg += '"';
-}
-
-void putText(std::string &svg, const std::u16string &text)
-{
-    appendSvgText(svg, text);
+    appendSvgAttribute(svg, "stroke-width", width);
 }
 
 void putCircle(std::string &svg, const ChartCircle &circle, const SvgInks &inks)
@@ -62,23 +48,52 @@ void putCircle(std::string &svg, const ChartCircle &circle, const SvgInks &inks)
     svg += "/>\n";
 }
 
-// A chart arc that turns clockwise (towards decreasing angles, y up) turns towards increasing
-// angles once y points down, which is SVG's sweep flag 1; the other flag would draw the other
-// circle through the two ends (for the x = ±1 arcs, the unit circle itself).
-void putArc(std::string &svg, const ChartArc &arc, const SvgInks &inks)
+// " A" and the arc's radius twice, no rotation, its flags, its end: sweep 1 turns clockwise on
+// the screen.
+void putArcTo(std::string &svg, double radius, bool large, bool sweep, ChartPoint to)
+{
+    svg += " A";
+    put(svg, radius);
+    svg += ' ';
+    put(svg, radius);
+    svg += large ? " 0 1 " : " 0 0 ";
+    svg += sweep ? "1 " : "0 ";
+    putPoint(svg, to, ' ');
+}
+
+// How an arc is stroked: the grid's arcs thin with the path's plain ends, the matching path's
+// steps as thick as a locus with round ends.
+struct ArcStroke {
+    double width;
+    bool roundEnds;
+};
+constexpr ArcStroke gridArc{chartStyle.gridWidth, false};
+constexpr ArcStroke stepArc{chartStyle.locusWidth, true};
+
+// A chart arc that turns clockwise (towards decreasing angles, y up) looks the same once y points
+// down, where SVG's sweep flag 1 turns clockwise on the screen; the other flag would draw the
+// other circle through the two ends (for the x = ±1 arcs, the unit circle itself).
+void putArc(std::string &svg, const ChartArc &arc, const ArcStroke &stroke, const SvgInks &inks)
 {
     svg += "<path d=\"M";
     putPoint(svg, arc.from, ' ');
-    svg += " A";
-    put(svg, arc.radius);
-    svg += ' ';
-    put(svg, arc.radius);
-    svg += arc.clockwise ? " 0 0 1 " : " 0 0 0 ";
-    putPoint(svg, arc.to, ' ');
+    putArcTo(svg, arc.radius, arc.large, arc.clockwise, arc.to);
     svg += "\" fill=\"none\"";
+    if (stroke.roundEnds)
+        svg += " stroke-linecap=\"round\"";
     putInk(svg, "stroke", arc.ink, inks);
-    putWidth(svg, chartStyle.gridWidth);
+    putWidth(svg, stroke.width);
     svg += "/>\n";
+}
+
+void putGridArc(std::string &svg, const ChartArc &arc, const SvgInks &inks)
+{
+    putArc(svg, arc, gridArc, inks);
+}
+
+void putStepArc(std::string &svg, const ChartArc &step, const SvgInks &inks)
+{
+    putArc(svg, step, stepArc, inks);
 }
 
 void putPolyline(std::string &svg, const ChartPolyline &line, const SvgInks &inks)
@@ -92,24 +107,6 @@ void putPolyline(std::string &svg, const ChartPolyline &line, const SvgInks &ink
     svg += "\" fill=\"none\" stroke-linejoin=\"round\"";
     putInk(svg, "stroke", line.ink, inks);
     putWidth(svg, line.locus ? chartStyle.locusWidth : chartStyle.gridWidth);
-    svg += "/>\n";
-}
-
-// As an arc, a clockwise step turns the other way on screen; its flag says which of the two arcs.
-void putStep(std::string &svg, const ChartStep &step, const SvgInks &inks)
-{
-    svg += "<path d=\"M";
-    putPoint(svg, step.from, ' ');
-    svg += " A";
-    put(svg, step.radius);
-    svg += ' ';
-    put(svg, step.radius);
-    svg += step.large ? " 0 1 " : " 0 0 ";
-    svg += step.clockwise ? "0 " : "1 ";
-    putPoint(svg, step.to, ' ');
-    svg += "\" fill=\"none\" stroke-linecap=\"round\"";
-    putInk(svg, "stroke", step.ink, inks);
-    putWidth(svg, chartStyle.locusWidth);
     svg += "/>\n";
 }
 
@@ -159,7 +156,7 @@ void putLabel(std::string &svg, const ChartLabel &label, const SvgInks &inks)
     svg += "\" lengthAdjust=\"spacingAndGlyphs\"";
     putInk(svg, "fill", label.ink, inks);
     svg += '>';
-    putText(svg, label.text);
+    appendSvgText(svg, label.text);
     svg += "</text>\n";
 }
 
@@ -172,15 +169,10 @@ void putPath(std::string &svg, const ChartPath &path)
     for (const ChartEdge &edge : path.edges) {
         if (edge.radius == 0.0) {
             svg += " L";
+            putPoint(svg, edge.to, ' ');
         } else {
-            svg += " A";
-            put(svg, edge.radius);
-            svg += ' ';
-            put(svg, edge.radius);
-            svg += edge.large ? " 0 1 " : " 0 0 ";
-            svg += edge.clockwise ? "1 " : "0 ";
+            putArcTo(svg, edge.radius, edge.large, edge.clockwise, edge.to);
         }
-        putPoint(svg, edge.to, ' ');
     }
 }
 
@@ -233,20 +225,14 @@ std::string curvesSvg(const std::vector<ChartCurve> &curves, const SvgInks &inks
 
 std::string smithSvg(const SmithChart &chart, int sizePixels, const SvgInks &inks)
 {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
-    putPoint(svg, {-chartStyle.extent, chartStyle.extent}, ' ');
-    svg += ' ';
-    put(svg, 2.0 * chartStyle.extent);
-    svg += ' ';
-    put(svg, 2.0 * chartStyle.extent);
-    svg += "\" width=\"";
-    put(svg, sizePixels);
-    svg += "\" height=\"";
-    put(svg, sizePixels);
-    svg += "\" role=\"img\" aria-label=\"Carta di Smith\">\n";
+    // The chart's y upwards turned downwards: its top edge at -extent.
+    std::string svg;
+    appendSvgStart(svg, {-chartStyle.extent, -chartStyle.extent, 2.0 * chartStyle.extent,
+                         2.0 * chartStyle.extent, double(sizePixels), double(sizePixels),
+                         "Carta di Smith"});
     if (!chart.note.empty()) {
         svg += "<title>";
-        putText(svg, chart.note);
+        appendSvgText(svg, chart.note);
         svg += "</title>\n";
     }
     for (const ChartCircle &circle : chart.circles) {
@@ -254,19 +240,13 @@ std::string smithSvg(const SmithChart &chart, int sizePixels, const SvgInks &ink
         if (circle.filled)
             svg += regionsSvg(chart.regions, inks);
     }
-    for (const ChartArc &arc : chart.arcs)
-        putArc(svg, arc, inks);
-    for (const ChartPolyline &line : chart.polylines)
-        putPolyline(svg, line, inks);
-    for (const ChartStep &step : chart.steps)
-        putStep(svg, step, inks);
+    appendSvgEach(svg, chart.arcs, putGridArc, inks);
+    appendSvgEach(svg, chart.polylines, putPolyline, inks);
+    appendSvgEach(svg, chart.steps, putStepArc, inks);
     svg += curvesSvg(chart.curves, inks);
-    for (const ChartMarker &marker : chart.markers)
-        putMarker(svg, marker, inks);
-    for (const ChartLeader &leader : chart.leaders)
-        putLeader(svg, leader, inks);
-    for (const ChartLabel &label : chart.labels)
-        putLabel(svg, label, inks);
+    appendSvgEach(svg, chart.markers, putMarker, inks);
+    appendSvgEach(svg, chart.leaders, putLeader, inks);
+    appendSvgEach(svg, chart.labels, putLabel, inks);
     svg += "</svg>\n";
     return svg;
 }

@@ -1,6 +1,6 @@
 #include "SourceDesign.h"
 
-#include "GammaArithmetic.h"
+#include "AritmeticaComplessa.h"
 #include "NoiseGainTexts.h"
 #include "RepeatableMath.h"
 
@@ -19,8 +19,8 @@ double decibels(double powerRatio)
 Complesso reflectionThrough(const SMatrix &s, const Complesso &far, const Complesso &near,
                             const Complesso &g)
 {
-    using namespace gammaops;
-    return plus(far, over(times(times(s.s12, s.s21), g), oneMinus(times(near, g))));
+    using namespace complexops;
+    return plus(far, overDirect(times(times(s.s12, s.s21), g), oneMinus(times(near, g))));
 }
 
 } // namespace
@@ -31,13 +31,14 @@ SourceReflection sourceReflection(Complesso impedance, double reference)
         !std::isfinite(impedance.Immaginaria))
         return {{NAN, NAN}, noisetexts::sourceResistance(impedance)};
     const Complesso r{reference, 0.0};
-    return {gammaops::over(gammaops::minus(impedance, r), gammaops::plus(impedance, r)), {}};
+    return {complexops::overDirect(complexops::minus(impedance, r), complexops::plus(impedance, r)),
+            {}};
 }
 
 SourceDesign sourceDesign(const SMatrix &s, Complesso gammaS,
                           const std::optional<NoiseParameters> &noise)
 {
-    using namespace gammaops;
+    using namespace complexops;
     SourceDesign d;
     d.gammaS = gammaS;
     if (!(norm(gammaS) < 1.0)) {

@@ -1,7 +1,6 @@
 #include "GainNoiseView.h"
 
 #include "ConversioneDouble.h"
-#include "GammaArithmetic.h"
 #include "RepeatableMath.h"
 
 #include <cmath>

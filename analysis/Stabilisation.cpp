@@ -1,6 +1,6 @@
 #include "Stabilisation.h"
 
-#include "ComplexFormulas.h"
+#include "AritmeticaComplessa.h"
 #include "E24Series.h"
 
 #include <cmath>
@@ -10,7 +10,7 @@ namespace analysis {
 
 namespace {
 
-using namespace complexformulas;
+using namespace complexops;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
@@ -60,7 +60,7 @@ ClosedForm portOneKind(const Complesso &own, const Complesso &transfer, double p
                        const MarginDisc &disc, double g)
 {
     const Complesso q = minus(own, {disc.centre, 0.0});
-    if (!(squared(q) < disc.radius * disc.radius))
+    if (!(norm(q) < disc.radius * disc.radius))
         return refusal(StabilisingOutcome::PortTwoLimit, reflection(own, g));
     const double t = magnitude(transfer);
     if (t == 0.0) {
@@ -69,7 +69,7 @@ ClosedForm portOneKind(const Complesso &own, const Complesso &transfer, double p
     }
     const double along = q.Reale * transfer.Reale + q.Immaginaria * transfer.Immaginaria;
     ClosedForm c;
-    c.estimate = (disc.radius * t - along) / (disc.radius * disc.radius - squared(q)) - portOne;
+    c.estimate = (disc.radius * t - along) / (disc.radius * disc.radius - norm(q)) - portOne;
     c.cap = infinity;
     return c;
 }
@@ -103,7 +103,7 @@ Admittances admittances(const ParametriZ &z)
 {
     const Complesso transfer = times(z.z12, z.z21);
     const Complesso det = minus(times(z.z11, z.z22), transfer);
-    return {over(z.z22, det), over(z.z11, det), over(transfer, times(det, det))};
+    return {overDirect(z.z22, det), overDirect(z.z11, det), overDirect(transfer, times(det, det))};
 }
 
 // An admittance's closed form turned into ohms: the conductance estimate, cap and the bound of
@@ -140,7 +140,7 @@ ClosedForm closedForm(const ParametriZ &z, std::array<double, 2> reference, Stab
     case StabilisingKind::ShuntPort2: {
         const Admittances y = admittances(z);
         if (!(y.y11.Reale > 0.0)) {
-            const double shorted = over(Complesso{1.0, 0.0}, y.y11).Reale;
+            const double shorted = overDirect(Complesso{1.0, 0.0}, y.y11).Reale;
             return refusal(StabilisingOutcome::PortOneResistance,
                            std::isfinite(shorted) ? shorted : 0.0);
         }
@@ -285,20 +285,20 @@ ParametriZ withResistor(const ParametriZ &z, StabilisingKind kind, double ohms)
     case StabilisingKind::ShuntPort1: {
         // R ∥ port 1: z11 R/(R + z11), z12 and z21 times R/(R + z11), z22 - z12·z21/(R + z11).
         const Complesso d = plus(z.z11, {ohms, 0.0});
-        const Complesso share = over({ohms, 0.0}, d);
+        const Complesso share = overDirect({ohms, 0.0}, d);
         s.z11 = times(z.z11, share);
         s.z12 = times(z.z12, share);
         s.z21 = times(z.z21, share);
-        s.z22 = minus(z.z22, over(times(z.z12, z.z21), d));
+        s.z22 = minus(z.z22, overDirect(times(z.z12, z.z21), d));
         break;
     }
     case StabilisingKind::ShuntPort2: {
         const Complesso d = plus(z.z22, {ohms, 0.0});
-        const Complesso share = over({ohms, 0.0}, d);
+        const Complesso share = overDirect({ohms, 0.0}, d);
         s.z22 = times(z.z22, share);
         s.z12 = times(z.z12, share);
         s.z21 = times(z.z21, share);
-        s.z11 = minus(z.z11, over(times(z.z12, z.z21), d));
+        s.z11 = minus(z.z11, overDirect(times(z.z12, z.z21), d));
         break;
     }
     }

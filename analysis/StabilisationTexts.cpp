@@ -4,6 +4,7 @@
 #include "EsameCampo.h"
 #include "FixedDecimals.h"
 #include "LeggiValore.h"
+#include "PromemoriaFormato.h"
 
 #include <cmath>
 
@@ -172,9 +173,8 @@ MarginInput readStabilityMargin(const std::u16string &text)
         return input;
     case Esito::CarattereEstraneo:
     case Esito::FuoriScala:
-        input.message = u"Errore di inserimento dati per il margine di stabilità. Puoi scrivere "
-                        u"soltanto numeri razionali con il punto come separatore decimale, anche "
-                        u"in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+        input.message = u"Errore di inserimento dati per il margine di stabilità. " +
+                        promemoriaFormato(EsempiFormato::Finestra);
         return input;
     }
     const double margin = leggivalore(text);

@@ -4,15 +4,6 @@ namespace analysis {
 
 namespace {
 
-// The circle of constant reactance x (normalised, x ≠ 0) as the band's chart has it.
-ChartArc reactanceArc(double x)
-{
-    const double x2 = x * x;
-    return {{1.0, 1.0 / x}, x < 0.0 ? -1.0 / x : 1.0 / x,
-            {1.0, 0.0},     {(x2 - 1.0) / (x2 + 1.0), 2.0 * x / (x2 + 1.0)},
-            x > 0.0,        Ink::Grid};
-}
-
 // The frame (unfilled: the disc is filled before the regions), the r = 1 circle, the x = ±1 arcs,
 // the real axis, and the legend in the corners outside |Γ| = extent.
 SmithChart grid(bool withStabilised)

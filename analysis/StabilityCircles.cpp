@@ -1,6 +1,6 @@
 #include "StabilityCircles.h"
 
-#include "ComplexFormulas.h"
+#include "AritmeticaComplessa.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@ namespace analysis {
 
 namespace {
 
-using namespace complexformulas;
+using namespace complexops;
 
 // One circle: the port on its side has reflection near (S22 for the load circle), the one whose
 // stability decides the side far (S11), delta the determinant, transfer S12·S21.
@@ -16,7 +16,7 @@ StabilityCircle circle(const Complesso &near, const Complesso &far, const Comple
                        const Complesso &transfer)
 {
     StabilityCircle c;
-    const double denominator = squared(near) - squared(delta);
+    const double denominator = norm(near) - norm(delta);
     c.centre = scaled(conjugate(minus(near, times(delta, conjugate(far)))), 1.0 / denominator);
     c.radius = magnitude(transfer) / std::fabs(denominator);
     if (std::isnan(c.centre.Reale) || std::isnan(c.centre.Immaginaria) || std::isnan(c.radius)) {
@@ -25,7 +25,7 @@ StabilityCircle circle(const Complesso &near, const Complesso &far, const Comple
         c.radius = NAN;
         return c;
     }
-    const double farSquared = squared(far);
+    const double farSquared = norm(far);
     const double originDistance = magnitude(c.centre); // from the chart's centre
     if (!(std::isfinite(c.radius) && std::isfinite(originDistance)) || originDistance == c.radius ||
         !(farSquared != 1.0) || std::isnan(farSquared))

@@ -10,44 +10,7 @@ namespace analysis {
 
 namespace {
 
-Complesso piu(const Complesso &x, const Complesso &y)
-{
-    return {x.Reale + y.Reale, x.Immaginaria + y.Immaginaria};
-}
-
-Complesso meno(const Complesso &x, const Complesso &y)
-{
-    return {x.Reale - y.Reale, x.Immaginaria - y.Immaginaria};
-}
-
-Complesso per(const Complesso &x, const Complesso &y)
-{
-    Complesso r;
-    prodottocomplessi(x.Reale, x.Immaginaria, y.Reale, y.Immaginaria, r.Reale, r.Immaginaria);
-    return r;
-}
-
-Complesso diviso(const Complesso &x, const Complesso &y)
-{
-    Complesso r;
-    rapportocomplessi(x.Reale, x.Immaginaria, y.Reale, y.Immaginaria, r.Reale, r.Immaginaria);
-    return r;
-}
-
-Complesso perReale(const Complesso &x, double a)
-{
-    return {x.Reale * a, x.Immaginaria * a};
-}
-
-double quadro(const Complesso &x)
-{
-    return x.Reale * x.Reale + x.Immaginaria * x.Immaginaria;
-}
-
-double modulo(const Complesso &x)
-{
-    return std::sqrt(quadro(x));
-}
+using namespace complexops;
 
 double decibel(double rapportoDiPotenza)
 {
@@ -69,10 +32,8 @@ struct FigureDaZ {
 // z times 2^k: exact but where a part falls below the normal range.
 ParametriZ scalata(const ParametriZ &z, int k)
 {
-    const auto parte = [k](const Complesso &x) {
-        return Complesso{std::ldexp(x.Reale, k), std::ldexp(x.Immaginaria, k)};
-    };
-    return {parte(z.z11), parte(z.z12), parte(z.z21), parte(z.z22)};
+    return {timesPowerOfTwo(z.z11, k), timesPowerOfTwo(z.z12, k), timesPowerOfTwo(z.z21, k),
+            timesPowerOfTwo(z.z22, k)};
 }
 
 // The exponent that brings the largest of z's finite parts into [1, 2); 0 when all are zero.
@@ -95,14 +56,14 @@ FigureDaZ figureDaZ(const ParametriZ &zData)
 {
     const int scala = esponente(zData);
     const ParametriZ z = scalata(zData, -scala);
-    const Complesso trasferimento = per(z.z12, z.z21);
+    const Complesso trasferimento = times(z.z12, z.z21);
     const double a = 2.0 * z.z11.Reale * z.z22.Reale - trasferimento.Reale;
-    const double m12 = modulo(z.z12), m21 = modulo(z.z21);
+    const double m12 = magnitude(z.z12), m21 = magnitude(z.z21);
     const double p = m12 * m21;
     const double radice = std::sqrt((a - p) * (a + p));
     const double r11 = 2.0 * z.z11.Reale, r22 = 2.0 * z.z22.Reale;
     return {a / p,
-            quadro(z.z21) / (a + radice),
+            norm(z.z21) / (a + radice),
             m21 / m12,
             {radice / r22, trasferimento.Immaginaria / r22 - z.z11.Immaginaria},
             {radice / r11, trasferimento.Immaginaria / r11 - z.z22.Immaginaria},
@@ -132,23 +93,12 @@ Normalizzata normalizzata(const ParametriZ &z, std::array<double, 2> referenceDa
     const std::array<double, 2> reference{std::ldexp(referenceData[0], -k),
                                           std::ldexp(referenceData[1], -k)};
     const double incrociata = std::sqrt(reference[0] * reference[1]);
-    const ParametriZ n{perReale(zs.z11, 1.0 / reference[0]), perReale(zs.z12, 1.0 / incrociata),
-                       perReale(zs.z21, 1.0 / incrociata), perReale(zs.z22, 1.0 / reference[1])};
+    const ParametriZ n{scaled(zs.z11, 1.0 / reference[0]), scaled(zs.z12, 1.0 / incrociata),
+                       scaled(zs.z21, 1.0 / incrociata), scaled(zs.z22, 1.0 / reference[1])};
     const int e = ez - k;
     const int q = std::max(0, esponente(n) + e - 250);
     const ParametriZ m = scalata(n, e - q);
     return {m.z11, m.z12, m.z21, m.z22, std::ldexp(1.0, -q)};
-}
-
-// x / y with both brought near 1 by the power of two that does it for y, so that the divisor's
-// square neither overflows nor underflows.
-Complesso divisoScalato(const Complesso &x, const Complesso &y)
-{
-    const double grandezza = std::fmax(std::fabs(y.Reale), std::fabs(y.Immaginaria));
-    if (!(grandezza > 0.0) || !std::isfinite(grandezza))
-        return diviso(x, y);
-    const int k = std::ilogb(grandezza);
-    return diviso(perReale(x, std::ldexp(1.0, -k)), perReale(y, std::ldexp(1.0, -k)));
 }
 
 // Edwards and Sinsky's μ for the port whose normalised impedance is naa (nbb the other), in a
@@ -161,9 +111,9 @@ Complesso divisoScalato(const Complesso &x, const Complesso &y)
 double muDaN(const Complesso &naa, const Complesso &nbb, const Complesso &trasferimento, double u)
 {
     const Complesso piuUno{nbb.Reale + u, nbb.Immaginaria}, menoUno{nbb.Reale - u, nbb.Immaginaria};
-    const double a = quadro(piuUno) * meno(naa, divisoScalato(trasferimento, piuUno)).Reale;
-    const double b = quadro(menoUno) * meno(naa, divisoScalato(trasferimento, menoUno)).Reale;
-    const double p = u * modulo(trasferimento);
+    const double a = norm(piuUno) * minus(naa, overScaled(trasferimento, piuUno)).Reale;
+    const double b = norm(menoUno) * minus(naa, overScaled(trasferimento, menoUno)).Reale;
+    const double p = u * magnitude(trasferimento);
     const double grandezza = std::fmax(std::fmax(std::fabs(a), std::fabs(b)), p);
     if (!(grandezza > 0.0) || !std::isfinite(grandezza))
         return a / (std::sqrt(p * p + a * b) + p);
@@ -176,7 +126,7 @@ double muDaN(const Complesso &naa, const Complesso &nbb, const Complesso &trasfe
 // (Z - r) / (Z + r): the reflection coefficient of Z on the real reference r, in the same scale.
 Complesso riflessione(const Complesso &z, double r)
 {
-    return divisoScalato({z.Reale - r, z.Immaginaria}, {z.Reale + r, z.Immaginaria});
+    return overScaled({z.Reale - r, z.Immaginaria}, {z.Reale + r, z.Immaginaria});
 }
 
 } // namespace
@@ -185,12 +135,12 @@ SMatrix sFromZ(const ParametriZ &z, std::array<double, 2> reference)
 {
     const Normalizzata n = normalizzata(z, reference);
     const Complesso uno{n.unita, 0.0};
-    const Complesso trasferimento = per(n.n12, n.n21);
-    const Complesso d = meno(per(piu(n.n11, uno), piu(n.n22, uno)), trasferimento);
+    const Complesso trasferimento = times(n.n12, n.n21);
+    const Complesso d = minus(times(plus(n.n11, uno), plus(n.n22, uno)), trasferimento);
     const double due = 2.0 * n.unita;
-    return {divisoScalato(meno(per(meno(n.n11, uno), piu(n.n22, uno)), trasferimento), d),
-            divisoScalato(perReale(n.n12, due), d), divisoScalato(perReale(n.n21, due), d),
-            divisoScalato(meno(per(piu(n.n11, uno), meno(n.n22, uno)), trasferimento), d)};
+    return {overScaled(minus(times(minus(n.n11, uno), plus(n.n22, uno)), trasferimento), d),
+            overScaled(scaled(n.n12, due), d), overScaled(scaled(n.n21, due), d),
+            overScaled(minus(times(plus(n.n11, uno), minus(n.n22, uno)), trasferimento), d)};
 }
 
 StabilityFigures stabilityFigures(const ParametriZ &z, std::array<double, 2> reference)
@@ -201,11 +151,11 @@ StabilityFigures stabilityFigures(const ParametriZ &z, std::array<double, 2> ref
     f.msgDb = decibel(daZ.msg);
 
     const SMatrix s = sFromZ(z, reference);
-    const Complesso trasferimentoS = per(s.s12, s.s21);
-    const Complesso delta = meno(per(s.s11, s.s22), trasferimentoS);
-    f.deltaMagnitude = modulo(delta);
+    const Complesso trasferimentoS = times(s.s12, s.s21);
+    const Complesso delta = minus(times(s.s11, s.s22), trasferimentoS);
+    f.deltaMagnitude = magnitude(delta);
     const Normalizzata n = normalizzata(z, reference);
-    const Complesso trasferimentoN = per(n.n12, n.n21);
+    const Complesso trasferimentoN = times(n.n12, n.n21);
     f.mu = muDaN(n.n11, n.n22, trasferimentoN, n.unita);
     f.muPrime = muDaN(n.n22, n.n11, trasferimentoN, n.unita);
 

@@ -1,5 +1,6 @@
 #include "StandardValues.h"
 
+#include "E24Series.h"
 #include "LeggiValore.h"
 #include "RepeatableMath.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 // clang-format off
 constexpr std::array<int, 12> e12{10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-constexpr std::array<int, 24> e24{10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                  33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
 constexpr std::array<int, 96> e96{
     100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
     147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
@@ -140,7 +139,7 @@ std::span<const int> seriesMantissas(PartSeries series)
     case PartSeries::E12:
         return e12;
     case PartSeries::E24:
-        return e24;
+        return e24Mantissas; // the resistors' series of the stabilisation (E24Series.h)
     case PartSeries::E96:
         return e96;
     case PartSeries::Ideal:

@@ -1,5 +1,7 @@
 #include "SvgText.h"
 
+#include "ConversioneDouble.h"
+
 namespace analysis {
 
 void appendSvgText(std::string &svg, const std::u16string &text)
@@ -32,6 +34,53 @@ void appendSvgText(std::string &svg, const std::u16string &text)
                 {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
                  static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
     }
+}
+
+namespace {
+
+std::string_view shortest(char (&text)[40], double value)
+{
+    const auto written = conversione::to_chars(text, text + sizeof text, value);
+    return {text, static_cast<std::size_t>(written.ptr - text)};
+}
+
+} // namespace
+
+void appendSvgNumber(std::string &svg, double value)
+{
+    char text[40];
+    svg += shortest(text, value);
+}
+
+void appendSvgAttribute(std::string &svg, const char *name, std::string_view value)
+{
+    svg += ' ';
+    svg += name;
+    svg += "=\"";
+    svg += value;
+    svg += '"';
+}
+
+void appendSvgAttribute(std::string &svg, const char *name, double value)
+{
+    char text[40];
+    appendSvgAttribute(svg, name, shortest(text, value));
+}
+
+void appendSvgStart(std::string &svg, const SvgFrame &frame)
+{
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
+    for (const double x : {frame.left, frame.top, frame.width}) {
+        appendSvgNumber(svg, x);
+        svg += ' ';
+    }
+    appendSvgNumber(svg, frame.height);
+    svg += '"';
+    appendSvgAttribute(svg, "width", frame.widthPixels);
+    appendSvgAttribute(svg, "height", frame.heightPixels);
+    svg += " role=\"img\"";
+    appendSvgAttribute(svg, "aria-label", frame.label);
+    svg += ">\n";
 }
 
 } // namespace analysis

@@ -11,6 +11,7 @@
 #include "Form1.h"
 #include "NarrowBand.h"
 #include "NearLosslessLine.h"
+#include "ProcessMemory.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,30 +21,13 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-long statusKb(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string name = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(name, 0) == 0)
-            return std::stol(line.substr(name.size()));
-    }
-    return -1;
-}
-
-std::string decimal(long value)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return std::string(digits, end);
-}
+using processmemory::decimal;
+using processmemory::statusKb;
 
 std::string mebibytes(long kb)
 {

@@ -4,6 +4,7 @@
 // what the first box loads once (fonts, the style) is not counted.
 // Usage: QT_QPA_PLATFORM=offscreen build/bench/moltrena_box_memory [BOXES]
 #include "Form1.h"
+#include "ProcessMemory.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,28 +12,12 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
 
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
-std::string decimal(long value)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return std::string(digits, end);
-}
+using processmemory::decimal;
+using processmemory::residentKb;
 
 void printLine(const char *what, long kb)
 {

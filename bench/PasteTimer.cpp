@@ -9,6 +9,7 @@
 // with the argument "no30MB" it leaves the 30 MB pastes out (for a build where each one takes
 // seconds and gigabytes).
 #include "Form1.h"
+#include "ProcessMemory.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 
@@ -55,17 +55,6 @@ void key(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = {}, const Q
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(widget, &release);
-}
-
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
 }
 
 QString touchstone(int points)
@@ -204,9 +193,9 @@ int main(int argc, char *argv[])
 
     std::printf("\n%-52s %10s %18s\n", "memory", "RSS kB", "after malloc_trim");
     const auto report = [](const char *what) {
-        const long rss = residentKb();
+        const long rss = processmemory::residentKb();
         malloc_trim(0);
-        std::printf("%-52s %10ld %18ld\n", what, rss, residentKb());
+        std::printf("%-52s %10ld %18ld\n", what, rss, processmemory::residentKb());
     };
     report("at start");
     const auto fifty = [&](const QString &text, const char *what) {

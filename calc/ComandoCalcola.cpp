@@ -4,6 +4,7 @@
 #include "FormattaRisultato.h"
 #include "Immagine.h"
 #include "LeggiValore.h"
+#include "PromemoriaFormato.h"
 
 #include <array>
 #include <cstdint>
@@ -47,10 +48,6 @@ constexpr RigaIngresso righeIngresso[] = {
      u"Errore di inserimento dati per la parte immaginaria del parametro z22."},
 };
 
-constexpr std::u16string_view codaMessaggioErrato =
-    u"Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    u"forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
-
 // A result field and the component it shows.
 struct RigaRisultato {
     Complesso RisultatoImmagine::*impedenza;
@@ -76,7 +73,7 @@ std::u16string messaggioErrato(const RigaIngresso &riga)
 {
     std::u16string frase1(riga.testaMessaggioErrato);
     frase1 += u' ';
-    frase1 += codaMessaggioErrato;
+    frase1 += promemoriaFormato(EsempiFormato::Finestra);
     return frase1;
 }
 
@@ -100,20 +97,24 @@ const std::array<Messaggi, numeroIngressi> &messaggi()
     return fatti;
 }
 
+static_assert(numeroIngressi == EsitoCalcola::numeroCampi);
 using Testi = std::array<std::u16string, numeroIngressi>;
 
-// Takes every input field's text in table order and hands it to ControlloCasellaTesto, which
-// tells the user about the first faulty one; that field then gets the focus, and the result is
-// false. The texts checked are kept in testi.
-bool controllaIngressi(Form1Access &form, Testi &testi)
+// Takes every input field's text in table order into esito.testi and hands it to
+// ControlloCasellaTesto, which tells the user about the first faulty one; that field then gets
+// the focus, is named in esito and the result is false.
+bool controllaIngressi(Form1Access &form, EsitoCalcola &esito)
 {
     for (std::size_t i = 0; i < numeroIngressi; ++i) {
-        testi[i] = form.text(righeIngresso[i].campo);
+        esito.testi[i] = form.text(righeIngresso[i].campo);
         std::int16_t Bandierina = 0;
-        ControlloCasellaTesto(form, testi[i], messaggi()[i].vuoto, messaggi()[i].errato,
+        ControlloCasellaTesto(form, esito.testi[i], messaggi()[i].vuoto, messaggi()[i].errato,
                               Bandierina);
         if (Bandierina == 1) {
             form.focusField(righeIngresso[i].campo);
+            esito.rifiutato = righeIngresso[i].campo;
+            esito.messaggio =
+                *messaggioControllo(esito.testi[i], messaggi()[i].vuoto, messaggi()[i].errato);
             return false;
         }
     }
@@ -129,18 +130,56 @@ ParametriZ leggiIngressi(const Testi &testi)
     return z;
 }
 
+// The solver on the checked texts of esito, and the verdict.
+void calcolaControllati(EsitoCalcola &esito)
+{
+    esito.z = leggiIngressi(esito.testi);
+    esito.risultato = calcoloimmagine(esito.z);
+    esito.messaggio = esito.risultato.verificata ? verdettoPositivo : verdettoNegativo;
+}
+
 } // namespace
 
-void eseguiCalcola(Form1Access &form)
+TestiRisultati testiRisultati(const RisultatoImmagine &risultato)
 {
-    Testi testi;
-    if (!controllaIngressi(form, testi))
-        return;
-    const RisultatoImmagine risultato = calcoloimmagine(leggiIngressi(testi));
-    for (const RigaRisultato &riga : righeRisultato) {
-        const double valore = risultato.*riga.impedenza.*riga.parte;
-        form.setCaption(riga.campo, risultato.verificata ? formattarisultato(valore) : u"");
-        form.setFullValue(riga.campo, risultato.verificata ? testoCompleto(valore) : u"");
+    TestiRisultati testi;
+    for (std::size_t i = 0; i < std::size(righeRisultato); ++i) {
+        if (!risultato.verificata)
+            continue;
+        const double valore = risultato.*righeRisultato[i].impedenza.*righeRisultato[i].parte;
+        testi.didascalie[i] = formattarisultato(valore);
+        testi.valoriCompleti[i] = testoCompleto(valore);
     }
-    form.showMessage(std::u16string(risultato.verificata ? verdettoPositivo : verdettoNegativo));
+    return testi;
+}
+
+EsitoCalcola calcolaTesti(const Testi &testi)
+{
+    EsitoCalcola esito;
+    for (std::size_t i = 0; i < numeroIngressi; ++i) {
+        esito.testi[i] = testi[i];
+        if (const std::u16string *messaggio =
+                messaggioControllo(testi[i], messaggi()[i].vuoto, messaggi()[i].errato)) {
+            esito.rifiutato = righeIngresso[i].campo;
+            esito.messaggio = *messaggio;
+            return esito;
+        }
+    }
+    calcolaControllati(esito);
+    return esito;
+}
+
+EsitoCalcola eseguiCalcola(Form1Access &form)
+{
+    EsitoCalcola esito;
+    if (!controllaIngressi(form, esito))
+        return esito;
+    calcolaControllati(esito);
+    const TestiRisultati testi = testiRisultati(esito.risultato);
+    for (std::size_t i = 0; i < std::size(righeRisultato); ++i) {
+        form.setCaption(righeRisultato[i].campo, testi.didascalie[i]);
+        form.setFullValue(righeRisultato[i].campo, testi.valoriCompleti[i]);
+    }
+    form.showMessage(esito.messaggio);
+    return esito;
 }

@@ -13,3 +13,8 @@
 // that tells the user about a faulty field; shows at most one message and never changes Q.
 void ControlloCasellaTesto(Form1Access &form, const std::u16string &Q, const std::u16string &Frase,
                            const std::u16string &Frase1, std::int16_t &Bandierina);
+
+// The same judgement telling no one: the message the check would show for Q (Frase or Frase1),
+// or nullptr when Q passes.
+const std::u16string *messaggioControllo(const std::u16string &Q, const std::u16string &Frase,
+                                         const std::u16string &Frase1);

@@ -1,6 +1,6 @@
 #include "TouchstoneConversion.h"
 
-#include "TouchstoneComplex.h"
+#include "AritmeticaComplessa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,9 @@
 namespace touchstone {
 
 namespace {
+
+// The conversions divide by Smith's method, where no square of a part overflows.
+using namespace complexops;
 
 constexpr Complesso one{1.0, 0.0};
 
@@ -25,8 +28,8 @@ Normalized fromS(const NetworkMatrix &s)
         return {{}, false};
     const Complesso top11 = plus(times(plus(one, s.n11), minus(one, s.n22)), cross);
     const Complesso top22 = plus(times(minus(one, s.n11), plus(one, s.n22)), cross);
-    return {{dividedBy(top11, d), dividedBy(scaled(s.n12, 2.0), d),
-             dividedBy(scaled(s.n21, 2.0), d), dividedBy(top22, d)}};
+    return {{overSmith(top11, d), overSmith(scaled(s.n12, 2.0), d),
+             overSmith(scaled(s.n21, 2.0), d), overSmith(top22, d)}};
 }
 
 // The power of two that scales the larger magnitude of a row's numbers into [0.5, 1); 0 for a
@@ -40,11 +43,6 @@ int rowExponent(const Complesso &a, const Complesso &b)
     int exponent = 0;
     std::frexp(largest, &exponent);
     return exponent;
-}
-
-Complesso timesPowerOfTwo(const Complesso &a, int exponent)
-{
-    return {std::ldexp(a.Reale, exponent), std::ldexp(a.Immaginaria, exponent)};
 }
 
 // Each row of y is first scaled by a power of two that brings it to order one (exactly), so that
@@ -61,10 +59,10 @@ Normalized fromY(const NetworkMatrix &y)
     const Complesso d = minus(times(s.n11, s.n22), times(s.n12, s.n21));
     if (isZero(d))
         return {{}, false};
-    return {{timesPowerOfTwo(dividedBy(s.n22, d), -e1),
-             timesPowerOfTwo(dividedBy(negated(s.n12), d), -e2),
-             timesPowerOfTwo(dividedBy(negated(s.n21), d), -e1),
-             timesPowerOfTwo(dividedBy(s.n11, d), -e2)}};
+    return {{timesPowerOfTwo(overSmith(s.n22, d), -e1),
+             timesPowerOfTwo(overSmith(negated(s.n12), d), -e2),
+             timesPowerOfTwo(overSmith(negated(s.n21), d), -e1),
+             timesPowerOfTwo(overSmith(s.n11, d), -e2)}};
 }
 
 Normalized fromH(const NetworkMatrix &h)
@@ -72,8 +70,8 @@ Normalized fromH(const NetworkMatrix &h)
     if (isZero(h.n22))
         return {{}, false};
     const Complesso det = minus(times(h.n11, h.n22), times(h.n12, h.n21));
-    return {{dividedBy(det, h.n22), dividedBy(h.n12, h.n22), dividedBy(negated(h.n21), h.n22),
-             dividedBy(one, h.n22)}};
+    return {{overSmith(det, h.n22), overSmith(h.n12, h.n22), overSmith(negated(h.n21), h.n22),
+             overSmith(one, h.n22)}};
 }
 
 Normalized fromG(const NetworkMatrix &g)
@@ -81,8 +79,8 @@ Normalized fromG(const NetworkMatrix &g)
     if (isZero(g.n11))
         return {{}, false};
     const Complesso det = minus(times(g.n11, g.n22), times(g.n12, g.n21));
-    return {{dividedBy(one, g.n11), dividedBy(negated(g.n12), g.n11), dividedBy(g.n21, g.n11),
-             dividedBy(det, g.n11)}};
+    return {{overSmith(one, g.n11), overSmith(negated(g.n12), g.n11), overSmith(g.n21, g.n11),
+             overSmith(det, g.n11)}};
 }
 
 Normalized normalized(Parameter parameter, const NetworkMatrix &values)

@@ -241,8 +241,7 @@ void Form1::scrollInside(const QSize &room)
 
 void Form1::calculate()
 {
-    eseguiCalcola(*this);
-    m_interaction->calculated();
+    m_interaction->calculated(eseguiCalcola(*this));
 }
 
 // One change of the window's history, so that Ctrl+Z brings every field back at once.

@@ -6,7 +6,6 @@
 #include "Form1Style.h"
 #include "FrequencyChooser.h"
 #include "GainNoiseOpening.h"
-#include "LeggiValore.h"
 #include "MatchingBox.h"
 #include "MatchingLayout.h"
 #include "OwnUndoBound.h"
@@ -27,6 +26,9 @@
 
 #include <algorithm>
 #include <memory>
+
+static_assert(analysis::NetworksGate::historyChanges == FieldHistory::maxChanges,
+              "the gate remembers every fill the fields' history can bring back");
 
 namespace {
 
@@ -338,118 +340,90 @@ void Form1Interaction::fill(const FieldFill &fill)
         after.push_back({m_controls.inputs[field], fromU16(fill.texts[i]), tip});
     }
     if (fill.point && after.size() == m_controls.inputs.size()) {
-        PointFill remembered{{}, {}, *fill.point, fill.noise, m_choosingBand};
+        analysis::PointFill remembered{{}, *fill.point, fill.noise, m_choosingBand};
         for (std::size_t i = 0; i < after.size(); ++i) {
-            remembered.texts[i] = after[i].text;
-            remembered.toolTips[i] = after[i].toolTip;
+            remembered.shown.texts[i] = after[i].text.toStdU16String();
+            remembered.shown.toolTips[i] = after[i].toolTip.toStdU16String();
         }
-        m_pointFills.push_back(std::move(remembered));
-        if (m_pointFills.size() > pointFillsKept)
-            m_pointFills.pop_front();
+        m_gate.filled(std::move(remembered));
     }
     m_history.apply(std::move(after));
 }
 
-// The point of the newest fill that every field still shows, text and tooltip (an edit resets the
-// tooltip; an undo brings both back).
+analysis::FieldsShown Form1Interaction::fieldsShown() const
+{
+    analysis::FieldsShown shown;
+    for (std::size_t i = 0; i < m_controls.inputs.size(); ++i) {
+        shown.texts[i] = m_controls.inputs[i]->text().toStdU16String();
+        shown.toolTips[i] = m_controls.inputs[i]->toolTip().toStdU16String();
+    }
+    return shown;
+}
+
+std::array<std::u16string, form1layout::resultFieldCount>
+Form1Interaction::resultsFullValues() const
+{
+    std::array<std::u16string, form1layout::resultFieldCount> fullValues;
+    for (std::size_t i = 0; i < m_controls.results.size(); ++i)
+        fullValues[i] = m_controls.results[i]->toolTip().toStdU16String();
+    return fullValues;
+}
+
+// The point of the newest fill that every field still shows (NetworksGate).
 std::optional<touchstone::Point> Form1Interaction::filledPoint() const
 {
-    const PointFill *fill = shownFill();
+    const analysis::PointFill *fill = shownFill();
     return fill ? std::optional<touchstone::Point>(fill->point) : std::nullopt;
 }
 
-const Form1Interaction::PointFill *Form1Interaction::shownFill() const
+const analysis::PointFill *Form1Interaction::shownFill() const
 {
-    for (auto fill = m_pointFills.rbegin(); fill != m_pointFills.rend(); ++fill) {
-        bool shown = true;
-        for (std::size_t i = 0; i < m_controls.inputs.size() && shown; ++i)
-            shown = m_controls.inputs[i]->text() == fill->texts[i] &&
-                    m_controls.inputs[i]->toolTip() == fill->toolTips[i];
-        if (shown)
-            return &*fill;
-    }
-    return nullptr;
+    return m_gate.shownFill(fieldsShown());
 }
 
 void Form1Interaction::openGainNoise()
 {
     auto *window = qobject_cast<QWidget *>(parent());
-    if (const PointFill *fill = shownFill()) {
+    if (const analysis::PointFill *fill = shownFill()) {
         gainnoiseopening::openBox(fill->point, fill->noise, window);
         return;
     }
-    bool shown = m_calculated.has_value();
-    for (std::size_t i = 0; shown && i < m_controls.inputs.size(); ++i)
-        shown = m_controls.inputs[i]->text() == m_calculated->inputs[i];
-    for (std::size_t i = 0; shown && i < m_controls.results.size(); ++i)
-        shown = m_controls.results[i]->toolTip() == m_calculated->fullValues[i];
-    if (!shown) {
+    const EsitoCalcola *calculation =
+        m_gate.shownCalculation(fieldsShown().texts, resultsFullValues());
+    if (!calculation) {
         m_showMessage(gainnoiseopening::noTwoPort().toStdU16String());
         return;
     }
-    gainnoiseopening::openBox(m_calculated->z, window);
+    gainnoiseopening::openBox(calculation->z, window);
 }
 
 // The band of the newest fill that every field still shows, as filledPoint finds it; none for
 // a point that was the file's only one.
 std::shared_ptr<const std::vector<touchstone::Point>> Form1Interaction::filledBand() const
 {
-    for (auto fill = m_pointFills.rbegin(); fill != m_pointFills.rend(); ++fill) {
-        bool shown = true;
-        for (std::size_t i = 0; i < m_controls.inputs.size() && shown; ++i)
-            shown = m_controls.inputs[i]->text() == fill->texts[i] &&
-                    m_controls.inputs[i]->toolTip() == fill->toolTips[i];
-        if (shown)
-            return fill->band;
-    }
-    return nullptr;
+    const analysis::PointFill *fill = shownFill();
+    return fill ? fill->band : nullptr;
 }
 
-void Form1Interaction::calculated()
+void Form1Interaction::calculated(const EsitoCalcola &esito)
 {
-    m_calculated.reset();
-    Calculated seen;
-    std::array<double, form1layout::inputFieldCount> in{};
-    for (std::size_t i = 0; i < m_controls.inputs.size(); ++i) {
-        seen.inputs[i] = m_controls.inputs[i]->text();
-        in[i] = leggivalore(seen.inputs[i].toStdU16String());
-    }
-    std::array<double, form1layout::resultFieldCount> out{};
-    for (std::size_t i = 0; i < m_controls.results.size(); ++i) {
-        seen.fullValues[i] = m_controls.results[i]->toolTip();
-        if (seen.fullValues[i].isEmpty())
-            return; // no verified pair
-        out[i] = leggivalore(seen.fullValues[i].toStdU16String());
-    }
-    seen.z = {{in[0], in[1]}, {in[2], in[3]}, {in[4], in[5]}, {in[6], in[7]}};
-    seen.zi1 = {out[0], out[1]};
-    seen.zi2 = {out[2], out[3]};
-    m_calculated = seen;
+    m_gate.calculated(esito);
 }
 
 void Form1Interaction::openMatchingNetwork()
 {
-    bool shown = m_calculated.has_value();
-    for (std::size_t i = 0; shown && i < m_controls.results.size(); ++i)
-        shown = m_controls.results[i]->toolTip() == m_calculated->fullValues[i];
-    if (!shown) {
-        m_showMessage(matchinglayout::noPair().toStdU16String());
+    const analysis::NetworksOpening opening =
+        m_gate.networksOpening(fieldsShown(), resultsFullValues());
+    if (!opening.refusal.empty()) {
+        m_showMessage(std::u16string(opening.refusal));
         return;
     }
-    for (std::size_t i = 0; i < m_controls.inputs.size(); ++i) {
-        if (m_controls.inputs[i]->text() != m_calculated->inputs[i]) {
-            m_showMessage(matchinglayout::fieldsChanged().toStdU16String());
-            return;
-        }
-    }
-    const std::optional<touchstone::Point> point = filledPoint();
-    MatchingBox box(m_calculated->z, m_calculated->zi1, m_calculated->zi2,
-                    point ? std::optional<double>(point->frequencyHz) : std::nullopt,
-                    point ? point->reference[0] : matchinglayout::defaultReference,
-                    qobject_cast<QWidget *>(parent()));
+    const RisultatoImmagine &pair = opening.calculation->risultato;
+    MatchingBox box(opening.calculation->z, pair.ZI1, pair.ZI2, opening.frequencyHz,
+                    opening.reference, qobject_cast<QWidget *>(parent()));
     box.setStabiliser(shownStabiliser());
-    if (point)
-        box.setBand(filledBand(), point->reference);
+    if (opening.fill)
+        box.setBand(opening.fill->band, opening.fill->point.reference);
     box.exec();
 }
 

@@ -7,11 +7,12 @@
 #include <QClipboard>
 #include <QObject>
 
+#include "EsitoCalcola.h"
+#include "NetworksGate.h"
 #include "ParametriZ.h"
 #include "Touchstone.h"
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,9 +67,9 @@ public:
     QString resultsLine() const;
     void copyResults() const;
 
-    // After each "Calcola": remembers the fields and, when the results show a verified pair, the
-    // pair, for the matching networks' box.
-    void calculated();
+    // After each "Calcola", with what it returned: the pair for the matching networks' box, while
+    // the fields and the results are still the ones it read and wrote.
+    void calculated(const EsitoCalcola &esito);
     void openMatchingNetwork();
     // "Stabilizza…" for the two-port in the fields (Form1Stabilise.cpp).
     void openStabilise();
@@ -103,27 +104,14 @@ private:
     void fillStabilised(const struct StabilisedPick &pick);
     std::shared_ptr<const std::vector<touchstone::Point>> filledBand() const;
 
-    // What the last "Calcola" saw and found, while its results are shown.
-    struct Calculated {
-        std::array<QString, form1layout::inputFieldCount> inputs;
-        std::array<QString, form1layout::resultFieldCount> fullValues;
-        ParametriZ z;
-        Complesso zi1, zi2;
-    };
-    // A fill from a Touchstone point, while the fields still show it.
-    struct PointFill {
-        std::array<QString, form1layout::inputFieldCount> texts, toolTips;
-        touchstone::Point point;
-        std::optional<touchstone::NoisePoint> noise{};
-        // The file's points when the point was picked among several: the networks' box's band.
-        std::shared_ptr<const std::vector<touchstone::Point>> band;
-    };
-    const PointFill *shownFill() const;
-    static constexpr std::size_t pointFillsKept = 50;
+    // What the fields and the results show now, as the gate asks.
+    analysis::FieldsShown fieldsShown() const;
+    std::array<std::u16string, form1layout::resultFieldCount> resultsFullValues() const;
+    const analysis::PointFill *shownFill() const;
 
     Controls m_controls;
-    std::optional<Calculated> m_calculated;
-    std::deque<PointFill> m_pointFills; // newest last
+    // The pair of the last "Calcola" and the fills from Touchstone points, while shown.
+    analysis::NetworksGate m_gate;
     // The last fill of "Stabilizza…", and its resistor for the networks' box while it is shown.
     struct StabilisedFill {
         std::array<QString, form1layout::inputFieldCount> texts, toolTips;

@@ -1,9 +1,9 @@
 #include "GainNoiseBox.h"
 
+#include "Complesso.h"
 #include "Form1Layout.h"
 #include "Form1Style.h"
 #include "GainNoiseBoxTexts.h"
-#include "GammaArithmetic.h"
 #include "MatchingBox.h"
 #include "MatchingLayout.h"
 #include "PlainText.h"

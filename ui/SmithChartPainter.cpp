@@ -55,25 +55,50 @@ QPen pen(const QPalette &palette, analysis::Ink ink, double width)
     return p;
 }
 
-// Each edge of a path from its two ends' angles about its centre (Qt's angles turn
-// counter-clockwise, as the chart's do with y upwards), the way its flag says.
+constexpr double degrees = 180.0 / 3.14159265358979323846;
+
+// Where p lies about centre, in Qt's degrees (counter-clockwise, as the chart's angles turn with
+// y upwards).
+double angleAbout(analysis::ChartPoint p, analysis::ChartPoint centre)
+{
+    return std::atan2(p.y - centre.y, p.x - centre.x) * degrees;
+}
+
+// The arc about centre from `from` to `to` added to out, from its two ends' angles, the way
+// clockwise says: its ends fix how far it turns, a whole turn where they are one point. Its
+// sweep in degrees is given to keep, which a caller may change before it is added.
+void addArc(QPainterPath &out, analysis::ChartPoint from, analysis::ChartPoint to,
+            analysis::ChartPoint centre, double radius, bool clockwise, const Mapping &map,
+            double (*keep)(double sweep))
+{
+    const double start = angleAbout(from, centre);
+    double sweep = std::fmod(angleAbout(to, centre) - start + 720.0, 360.0); // [0, 360)
+    if (clockwise)
+        sweep -= 360.0;
+    out.arcTo(map.circle(centre, radius), start, keep(sweep));
+}
+
+double asTurned(double sweep)
+{
+    return sweep;
+}
+
+// A step whose ends are one point turns by nothing, not by a whole turn.
+double noWholeTurn(double sweep)
+{
+    return sweep == -360.0 ? 0.0 : sweep;
+}
+
+// Each edge of a path along its circle, or straight where its radius is 0.
 void addPath(QPainterPath &out, const analysis::ChartPath &path, const Mapping &map)
 {
-    constexpr double degrees = 180.0 / 3.14159265358979323846;
     out.moveTo(map(path.from));
     analysis::ChartPoint at = path.from;
     for (const analysis::ChartEdge &edge : path.edges) {
-        if (edge.radius == 0.0) {
+        if (edge.radius == 0.0)
             out.lineTo(map(edge.to));
-        } else {
-            const double start = std::atan2(at.y - edge.centre.y, at.x - edge.centre.x) * degrees;
-            const double end =
-                std::atan2(edge.to.y - edge.centre.y, edge.to.x - edge.centre.x) * degrees;
-            double sweep = std::fmod(end - start + 720.0, 360.0);
-            if (edge.clockwise)
-                sweep -= 360.0;
-            out.arcTo(map.circle(edge.centre, edge.radius), start, sweep);
-        }
+        else
+            addArc(out, at, edge.to, edge.centre, edge.radius, edge.clockwise, map, asTurned);
         at = edge.to;
     }
 }
@@ -159,26 +184,16 @@ void paintLines(QPainter &painter, const analysis::SmithChart &chart, const Mapp
     }
 }
 
-// A step's arc from its two ends' angles around its centre (Qt's angles turn counter-clockwise,
-// as the chart's do with y upwards), the way its flag says; its ends fix how far it turns.
+// The steps of a matching path, each an arc as the paths' edges are.
 void paintSteps(QPainter &painter, const analysis::SmithChart &chart, const Mapping &map,
                 const QPalette &palette)
 {
-    constexpr double degrees = 180.0 / 3.14159265358979323846;
     painter.setBrush(Qt::NoBrush);
-    for (const analysis::ChartStep &step : chart.steps) {
+    for (const analysis::ChartArc &step : chart.steps) {
         painter.setPen(pen(palette, step.ink, analysis::chartStyle.locusWidth * map.scale));
-        const double start =
-            std::atan2(step.from.y - step.centre.y, step.from.x - step.centre.x) * degrees;
-        const double end =
-            std::atan2(step.to.y - step.centre.y, step.to.x - step.centre.x) * degrees;
-        double sweep = std::fmod(end - start + 720.0, 360.0); // counter-clockwise, [0, 360)
-        if (step.clockwise)
-            sweep -= 360.0;
-        if (sweep == -360.0)
-            sweep = 0.0;
         QPainterPath path(map(step.from));
-        path.arcTo(map.circle(step.centre, step.radius), start, sweep);
+        addArc(path, step.from, step.to, step.centre, step.radius, step.clockwise, map,
+               noWholeTurn);
         painter.drawPath(path);
     }
 }

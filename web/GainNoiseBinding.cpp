@@ -3,6 +3,7 @@
 #include "FormattaRisultato.h"
 #include "GainNoiseBoxTexts.h"
 #include "GainNoiseView.h"
+#include "GateBinding.h"
 #include "LeggiValore.h"
 #include "PageBridge.h"
 #include "PageJson.h"
@@ -54,8 +55,9 @@ EMSCRIPTEN_KEEPALIVE void moltrena_gain_noise_texts()
 // source, with gainnoisebox::keptPoint (the script keeps what it shows)}, or {"title",
 // "conditions", "stability", "noise", "lines": [source, figure, gain, load, transducer],
 // "message": the first point's refusal or "", "targets": the "Rete di adattamento" box's for the
-// source shown, as moltrena_matching_box takes them (empty with a refusal), "gamma": [Re, Im of the
-// shown Γs, shortest texts], "svg", "text"}.
+// source shown, as moltrena_matching_box takes them (empty with a refusal; the module holds them
+// for moltrena_matching_box's pair 1), "gamma": [Re, Im of the shown Γs, shortest texts], "svg",
+// "text"}.
 EMSCRIPTEN_KEEPALIVE void moltrena_gain_noise(int how)
 {
     std::array<double, 8> x{};
@@ -101,8 +103,10 @@ EMSCRIPTEN_KEEPALIVE void moltrena_gain_noise(int how)
         .strings({pick.source, pick.figure, pick.gain, pick.load, pick.transducer});
     json.raw(u",\"message\":").string(pick.design.error);
     std::vector<std::u16string> targets;
+    gainNoiseMatch().reset();
     if (pick.design.error.empty()) {
         const analysis::MatchingTargets t = analysis::gainNoiseTargets(setting, pick);
+        gainNoiseMatch() = GainNoiseMatch{input.z, t};
         targets = {testoCompleto(t.source.Reale),
                    testoCompleto(t.source.Immaginaria),
                    testoCompleto(t.load.Reale),

@@ -8,6 +8,7 @@
 // (PageBridge.h).
 #include "ChoiceBinding.h"
 #include "FormattaRisultato.h"
+#include "GateBinding.h"
 #include "LeggiValore.h"
 #include "MatchingBoxTexts.h"
 #include "MatchingBoxView.h"
@@ -136,6 +137,27 @@ void responseJson(Json &json, const analysis::MatchingResponseView &response)
     json.raw(u",\"copies\":").raw(response.sides ? u"true" : u"false");
 }
 
+// The pair the box matches: pair 0, that of the last verified "Calcola" (the networks' gate,
+// GateBinding.h), pair 1, the targets of the source "Guadagno e rumore" shows (held with its
+// two-port); none, with the gate's message, when there is no such pair.
+std::optional<analysis::MatchingBoxPair> heldPair(int pair, std::u16string_view &refusal)
+{
+    if (pair != 0) {
+        const std::optional<GainNoiseMatch> &match = gainNoiseMatch();
+        if (!match)
+            return std::nullopt;
+        return analysis::MatchingBoxPair{match->z, {}, {}, match->targets};
+    }
+    const analysis::NetworksOpening held =
+        networksGate().networksOpening(fieldsShown(), resultsFullValues());
+    if (!held.refusal.empty() || held.calculation == nullptr) {
+        refusal = held.refusal;
+        return std::nullopt;
+    }
+    return analysis::MatchingBoxPair{held.calculation->z, held.calculation->risultato.ZI1,
+                                     held.calculation->risultato.ZI2, std::nullopt};
+}
+
 } // namespace
 
 extern "C" {
@@ -178,47 +200,39 @@ EMSCRIPTEN_KEEPALIVE void moltrena_matching_response_texts()
     answer(json);
 }
 
-// The box (analysis::matchingBoxView) for the script's argument(0..21): the eight field texts
-// "Calcola" read, the four results' full values, the frequency text (in frequencyUnits[unit]),
-// the R text, the second row's six texts (R2, the inductors' and the capacitors' Q, εr, h, t),
-// and port 1's and port 2's references of the point the fields came from (empty for typed
-// fields); with argument(22..29), the targets picked in "Guadagno e rumore" (Re, Im of Ze and ZL,
-// their words, the title and the line naming them). opening: the box has just opened (the R2
-// field then takes port 2's reference where it differs from port 1's, whatever its text). band:
-// the band the point came from (moltrena_matching_keep_band), 0 for none. The response is that
-// of each side's first design with the parts of series, its plot width × height pixels.
+// The box (analysis::matchingBoxView) for pair (heldPair) and the script's argument(0..9): the
+// frequency text (in frequencyUnits[unit]), the R text, the second row's six texts (R2, the
+// inductors' and the capacitors' Q, εr, h, t), and port 1's and port 2's references of the point
+// the fields came from (empty for typed fields). opening: the box has just opened (the R2 field
+// then takes port 2's reference where it differs from port 1's, whatever its text). band: the
+// band the point came from (moltrena_matching_keep_band), 0 for none. The response is that of
+// each side's first design with the parts of series, its plot width × height pixels.
 // Answered as JSON: {"error": message, "field": "frequency", "reference", "reference2",
 // "inductorQ", "capacitorQ", "permittivity", "height" or "thickness"} for a field refused
-// (nothing kept changes), else {"withDesigns", "title" and "targets" with targets, "stability",
-// "note", "reference2": the R2 field's text, "sides": [{"heading", "lines", "designs", "charts",
-// "plain", "first": the current line, -1 for none}, ...], the response's keys (responseJson)}.
-EMSCRIPTEN_KEEPALIVE void moltrena_matching_box(int unit, int opening, int band, int series,
-                                                int width, int height)
+// (nothing kept changes) or, with "field": "frequency", the gate's message when no pair is held;
+// else {"withDesigns", "title" and "targets" with targets, "stability", "note", "reference2": the
+// R2 field's text, "sides": [{"heading", "lines", "designs", "charts", "plain", "first": the
+// current line, -1 for none}, ...], the response's keys (responseJson)}.
+EMSCRIPTEN_KEEPALIVE void moltrena_matching_box(int unit, int opening, int pair, int band,
+                                                int series, int width, int height)
 {
-    std::array<double, 12> x{};
-    for (std::size_t i = 0; i < x.size(); ++i)
-        x[i] = leggivalore(argument(static_cast<int>(i)));
-    auto box = std::make_unique<ShownBox>();
-    box->pair = {{{x[0], x[1]}, {x[2], x[3]}, {x[4], x[5]}, {x[6], x[7]}},
-                 {x[8], x[9]},
-                 {x[10], x[11]},
-                 std::nullopt};
-    if (!argument(22).empty()) {
-        box->pair.targets =
-            analysis::MatchingTargets{{leggivalore(argument(22)), leggivalore(argument(23))},
-                                      {leggivalore(argument(24)), leggivalore(argument(25))},
-                                      argument(26),
-                                      argument(27),
-                                      argument(28),
-                                      argument(29)};
+    std::u16string_view refusal;
+    std::optional<analysis::MatchingBoxPair> held = heldPair(pair, refusal);
+    if (!held) {
+        Json json;
+        json.raw(u"{\"error\":").string(refusal).raw(u",\"field\":\"frequency\"}");
+        answer(json);
+        return;
     }
+    auto box = std::make_unique<ShownBox>();
+    box->pair = std::move(*held);
     analysis::MatchingBoxFields fields{
-        argument(12), static_cast<std::size_t>(unit < 0 ? 0 : unit), argument(13), {}};
+        argument(0), static_cast<std::size_t>(unit < 0 ? 0 : unit), argument(1), {}};
     fields.response = {
-        argument(14), {argument(15), argument(16)}, {argument(17), argument(18), argument(19)}};
-    if (opening != 0 && !argument(20).empty())
+        argument(2), {argument(3), argument(4)}, {argument(5), argument(6), argument(7)}};
+    if (opening != 0 && !argument(8).empty())
         fields.response.reference2 =
-            analysis::reference2Field({leggivalore(argument(20)), leggivalore(argument(21))});
+            analysis::reference2Field({leggivalore(argument(8)), leggivalore(argument(9))});
     box->band = keptBand(band);
     box->view = analysis::matchingBoxView(box->pair, fields, opening != 0, box->band.get());
     const analysis::MatchingBoxView &view = box->view;

@@ -5,6 +5,7 @@
 #include "PageBridge.h"
 
 #include "ComandoCalcola.h"
+#include "GateBinding.h"
 #include "PageJson.h"
 #include "SheetHtml.h"
 
@@ -130,11 +131,11 @@ private:
 
 extern "C" {
 
-// "Calcola" on the page's fields.
+// "Calcola" on the page's fields; the networks' gate keeps what it returns.
 EMSCRIPTEN_KEEPALIVE void moltrena_calcola()
 {
     PageForm form;
-    eseguiCalcola(form);
+    networksGate().calculated(eseguiCalcola(form));
 }
 
 // "Copia tutti i risultati" as HTML, from the script's argument(0..7): the four captions, then

@@ -4,7 +4,8 @@
 
 // What the page's module and its script say to each other. The script hands itself over as the
 // module's "form" object: text(field), setCaption(field, text), setFullValue(field, text),
-// focusField(field), showMessage(text), pasted(), argument(i), answer(json) and records(text).
+// focusField(field), showMessage(text), pasted(), argument(i), answer(json), records(text) and
+// shown(i) (what the fields show, GateBinding.cpp).
 // Texts cross as UTF-16 code units, unchanged, so that a field's text reaches the calculation
 // exactly as the page holds it. Only the page's WebAssembly build has these (emscripten's EM_JS).
 namespace binding {

@@ -6,7 +6,7 @@
 
 (() => {
     const M = Moltrena;
-    const {byId, inputs, results, ask, showMessage, showLabel, showSvg, plainKey, altKey} = M;
+    const {byId, inputs, ask, showMessage, showLabel, showSvg, plainKey, altKey} = M;
     const chooser = byId('Chooser');
     const bandBox = byId('BandBox');
     const matchingBox = byId('MatchingBox');
@@ -59,12 +59,11 @@
         if (!gainNoiseTexts)
             setUpGainNoise();
         const point = M.fields.filledPoint();
-        const calculated = M.fields.calculated();
         if (point && point.gainNoise)
             return showGainNoiseBox([...inputs.map(i => i.value), ...point.gainNoise], point);
-        if (calculated && results.every((r, i) => (r.title || '') === calculated.full[i]) &&
-            inputs.every((input, i) => input.value === calculated.inputs[i]))
-            return showGainNoiseBox([...calculated.inputs, '50', '50', '', '', '', '', '', ''], null);
+        const calculated = M.fields.calculatedInputs();
+        if (calculated)
+            return showGainNoiseBox([...calculated, '50', '50', '', '', '', '', '', ''], null);
         showMessage(gainNoiseTexts.noTwoPort);
     }
 
@@ -129,9 +128,7 @@
         const targets = gainNoise && gainNoise.shown ? gainNoise.shown.targets : [];
         if (!targets || targets.length === 0 || matchingBox.open)
             return;
-        const zi = [targets[0], String(-Number(targets[1])), targets[2], String(-Number(targets[3]))];
-        M.matching.showFor(gainNoise.point, gainNoise.args[8],
-                           {inputs: gainNoise.args.slice(0, 8), full: zi, targets});
+        M.matching.showFor(gainNoise.point, gainNoise.args[8], M.matching.gainNoisePair);
     }
 
     function copyGainNoise() {

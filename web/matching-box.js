@@ -7,7 +7,7 @@
 
 (() => {
     const M = Moltrena;
-    const {byId, inputs, results, showMessage, showLabel, showSvg, plainKey, altKey} = M;
+    const {byId, showMessage, showLabel, showSvg, plainKey, altKey} = M;
 
     // --- "Rete di adattamento": the networks that match the verified pair -----------------------
 
@@ -22,8 +22,12 @@
     const matchingLists = [byId('MatchingDesigns0'), byId('MatchingDesigns1')];
     let matchingTexts = null;
     let matchingShown = null; // the answer the box shows
-    // What the box matches: {inputs, full, targets: [] or Guadagno e rumore's, references: the
-    // point's two port references ([] for none), band: the band kept for it, 0 for none}.
+    // What the box matches, as the module holds it: the pair of the last "Calcola", or the
+    // targets of the source "Guadagno e rumore" shows (moltrena_matching_box's pair).
+    const calcolaPair = 0;
+    const gainNoisePair = 1;
+    // While the box is open: {pair: calcolaPair or gainNoisePair, references: the point's two port
+    // references ([] for none), band: the band kept for it, 0 for none}.
     let matchingFor = null;
     let matchingCurrent = [-1, -1]; // each list's current line
     let showingBox = false; // while a box's answer is put in: its lines' response comes with it
@@ -67,32 +71,29 @@
             return showMessage(byId('WasmMissing').textContent);
         if (!M.wasm)
             return;
-        const calculated = M.fields.calculated();
-        if (!calculated || results.some((result, i) => (result.title || '') !== calculated.full[i]))
-            return showMessage(matchingTexts.noPair);
-        if (inputs.some((input, i) => input.value !== calculated.inputs[i]))
-            return showMessage(matchingTexts.fieldsChanged);
-        const point = M.fields.filledPoint();
-        showFor(point, point ? point.reference : matchingTexts.defaultReference,
-                {inputs: calculated.inputs, full: calculated.full, targets: []});
+        const opening = M.ask(() => M.wasm._moltrena_matching_opening(), '');
+        if (opening.refusal)
+            return showMessage(opening.refusal);
+        const point = opening.point;
+        showFor(point, point ? point.reference : matchingTexts.defaultReference, calcolaPair);
     }
 
-    // The box for what (see showMatchingBox), its frequency that of point (a Touchstone point's
-    // fields for the box) or empty in the last unit, its R reference.
-    function showFor(point, reference, what) {
+    // The box for pair (calcolaPair or gainNoisePair), its frequency that of point (a Touchstone
+    // point's fields for the box) or empty in the last unit, its R reference.
+    function showFor(point, reference, pair) {
         matchingFrequency.value = point ? point.frequency : '';
         matchingUnit.value = String(point ? point.unit : matchingTexts.units.length - 1);
         matchingReference.value = reference;
         M.matchingResponse.opening();
         // As the window's: the pair's box takes the point's band and references; the box for
         // targets is designed on the one R over the two-port held around f.
-        const own = point && what.targets.length === 0;
-        showMatchingBox({...what, references: own && point.stabilise ? point.stabilise.slice(0, 2) : [],
+        const own = point && pair === calcolaPair;
+        showMatchingBox({pair, references: own && point.stabilise ? point.stabilise.slice(0, 2) : [],
                          band: (own && point.band) || 0});
     }
 
-    // The box for what: the pair of "Calcola", or the targets picked in "Guadagno e rumore" (the
-    // title and the line naming them then the answer's).
+    // The box for what (see matchingFor): the pair of "Calcola", or the targets picked in
+    // "Guadagno e rumore" (the title and the line naming them then the answer's).
     function showMatchingBox(what) {
         matchingFor = what;
         focusBeforeMatching = document.activeElement;
@@ -115,11 +116,11 @@
         const response = M.matchingResponse;
         const [width, height] = response.plotSize();
         const [reference1, reference2] = matchingFor.references;
-        return M.askWith([...matchingFor.inputs, ...matchingFor.full, matchingFrequency.value,
-                          matchingReference.value, ...response.rowTexts(), reference1 || '',
-                          reference2 || '', ...matchingFor.targets],
-                         () => M.wasm._moltrena_matching_box(unit, opening ? 1 : 0, matchingFor.band,
-                                                             response.series(), width, height));
+        return M.askWith([matchingFrequency.value, matchingReference.value, ...response.rowTexts(),
+                          reference1 || '', reference2 || ''],
+                         () => M.wasm._moltrena_matching_box(unit, opening ? 1 : 0, matchingFor.pair,
+                                                             matchingFor.band, response.series(),
+                                                             width, height));
     }
 
     // "Aggiorna" or Enter: a faulty field is named in the message box and gets the focus back with
@@ -263,5 +264,6 @@
         setUp: setUpMatching,
         open: openMatching,
         showFor,
+        gainNoisePair,
     };
 })();

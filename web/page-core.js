@@ -93,6 +93,9 @@
             answer = JSON.parse(json);
         },
         records: () => {}, // only the band's worker takes records from its instance
+        // What the fields show, for the networks' gate: the inputs' texts, their tooltips, the
+        // results' full values.
+        shown: i => i < 8 ? inputs[i].value : i < 16 ? inputs[i - 8].title || '' : results[i - 16].title || '',
     };
 
     // An input's tooltip, where its value came from, is its description for screen readers too.

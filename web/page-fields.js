@@ -27,7 +27,6 @@
             return;
         }
         M.wasm._moltrena_calcola();
-        rememberPair();
     }
 
     // One change of all twelve fields, which Ctrl+Z undoes at once.
@@ -218,37 +217,17 @@
             toolTip: origins.length ? origins[i] : '',
         })));
         if (point && first === 0 && texts.length === inputs.length)
-            rememberPointFill(point);
+            M.withPasted(JSON.stringify(point), () => M.wasm._moltrena_point_filled());
     }
 
     // --- What the fields hold: the pair "Calcola" verified, the point they were filled from ----
+    // The module keeps both and decides by what the fields show (GateBinding.cpp, the window's
+    // rule); the page tells it of each fill from a point, as that point's record.
 
-    let calculated = null; // the last "Calcola"'s verified pair: {inputs, full} as the fields held them
-    let pointFills = []; // the newest fills from a Touchstone point: {texts, tips, point}
-
-    // After "Calcola": the pair the box may match, when the results show a verified one.
-    function rememberPair() {
-        const full = results.map(result => result.title || '');
-        calculated = full.every(text => text !== '') ? {inputs: inputs.map(i => i.value), full} : null;
-    }
-
-    function rememberPointFill(point) {
-        pointFills.push({texts: inputs.map(i => i.value), tips: inputs.map(i => i.title || ''), point});
-        if (pointFills.length > 8)
-            pointFills.shift();
-    }
-
-    // The point of the newest fill that every field still shows, text and tooltip (an edit drops
-    // the tooltip; an undo brings both back).
-    function filledPoint() {
-        for (let k = pointFills.length - 1; k >= 0; --k) {
-            const {texts, tips, point} = pointFills[k];
-            if (inputs.every((input, i) => input.value === texts[i] && (input.title || '') === tips[i]))
-                return point;
-        }
-        return null;
-    }
-
+    // The record of the point of the newest fill that every field still shows, or null.
+    const filledPoint = () => M.ask(() => M.wasm._moltrena_filled_point(), '').point;
+    // The texts of the verified "Calcola" the fields and results still show, or null.
+    const calculatedInputs = () => M.ask(() => M.wasm._moltrena_calculated_inputs(), '').inputs;
 
     // "Calcola" once the module is there (or known to be missing), where it was asked for before.
     function calcolaIfWaiting() {
@@ -263,7 +242,7 @@
         calcola,
         calcolaIfWaiting,
         fill,
-        calculated: () => calculated,
+        calculatedInputs,
         filledPoint,
     };
 })();

@@ -10,21 +10,11 @@ starts no worker). Given the reference cases program, also the native band on as
 Usage: band-page.py <page folder> [points, default 2000] [reference cases program]
 """
 
-import http.server
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+import page_bench
 
 
 def slow_band(points):
@@ -70,22 +60,10 @@ MEASURE = """const [text, done] = [arguments[0], arguments[arguments.length - 1]
 def main():
     folder = sys.argv[1]
     points = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
-    handler = lambda *a, **k: Quiet(*a, directory=folder, **k)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    origins = {"served": "http://127.0.0.1:%d/index.html" % server.server_address[1],
+    server = page_bench.serve(folder)
+    origins = {"served": page_bench.page_url(server),
                "file://": "file://" + os.path.abspath(folder) + "/index.html"}
-
-    profile = tempfile.mkdtemp(prefix="moltrena-web-bench-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ["--headless=new", "--disable-gpu", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--window-size=1000,700", "--user-data-dir=" + profile]:
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver, profile = page_bench.browser("1000,700")
     driver.set_script_timeout(600)
     text = slow_band(points)
     try:
@@ -99,9 +77,7 @@ def main():
             times = []
             for _ in range(3):
                 driver.get(url)
-                driver.execute_async_script("""const done = arguments[0]; const look = () =>
-                    'ready' in document.documentElement.dataset ? done() : setTimeout(look, 10);
-                    look();""")
+                page_bench.wait_ready(driver)
                 times.append(driver.execute_async_script(MEASURE, text, workers, wait))
             cores = cores or driver.execute_script("return navigator.hardwareConcurrency")
             opened, longest, count, where, at, used = min(times)
@@ -118,9 +94,7 @@ def main():
                 print("native   Band::computeAll on %2d threads          %7.0f ms"
                       % (threads, native / 1e6))
     finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(profile, ignore_errors=True)
+        page_bench.close(driver, [server], profile)
 
 
 if __name__ == "__main__":

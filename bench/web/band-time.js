@@ -9,12 +9,8 @@
 'use strict';
 
 const {execFileSync} = require('node:child_process');
-const fs = require('node:fs');
 const path = require('node:path');
-
-const hexText = text => [...Array(text.length).keys()]
-                            .map(i => text.charCodeAt(i).toString(16).padStart(4, '0'))
-                            .join('');
+const {hexText, bandPage, handBand} = require('../../tests/web/page-harness.js');
 
 // Touchstone Z-parameters in ohms (R 1, so the file's numbers are the ohms themselves).
 function slowBand(points) {
@@ -47,47 +43,23 @@ async function main() {
         wasm = Math.min(wasm, Number(output.split('\n')[0]));
     }
 
-    const instance = async () => {
-        const side = {pasted: '', records: '', answer: null};
-        side.module = await require(pageModule)({
-            wasmBinary: fs.readFileSync(path.join(path.dirname(pageModule), 'moltrena.wasm')),
-            form: {
-                text: () => '',
-                setCaption() {},
-                setFullValue() {},
-                focusField() {},
-                showMessage() {},
-                pasted: () => side.pasted,
-                answer: json => (side.answer = JSON.parse(json)),
-                records: t => (side.records = t),
-            },
-        });
-        return side;
+    const band = await bandPage(pageModule);
+    band.worker.ask(m => m._moltrena_plan_paste(0, 0, 0), text);
+    band.page.ask(m => m._moltrena_plan_paste(0, 0, 0), text);
+    // As the page's worker slices the band: as many rows as 40 ms take, then their records.
+    const slice = next => {
+        const sliceStart = performance.now();
+        let more;
+        while ((more = next()) && performance.now() - sliceStart < 40) {
+        }
+        return more;
     };
-    const worker = await instance();
-    const page = await instance();
-    worker.pasted = page.pasted = text;
-    worker.module._moltrena_plan_paste(0, 0, 0);
-    page.module._moltrena_plan_paste(0, 0, 0);
     let pageNs = Infinity, boxNs = Infinity;
     for (let r = 0; r < rounds; ++r) {
         const start = process.hrtime.bigint();
-        page.module._moltrena_band_stop();
-        worker.module._moltrena_band_start();
-        let from = 0, more = true;
-        while (more) {
-            const sliceStart = performance.now();
-            while ((more = worker.module._moltrena_band_next() === 1) &&
-                   performance.now() - sliceStart < 40) {
-            }
-            worker.module._moltrena_band_records(from);
-            from = worker.module._moltrena_band_done();
-            page.pasted = worker.records;
-            page.module._moltrena_band_receive();
-        }
+        handBand(band, slice);
         const computed = process.hrtime.bigint();
-        page.pasted = '';
-        page.module._moltrena_band_box(-1);
+        band.page.ask(m => m._moltrena_band_box(-1), '');
         const end = process.hrtime.bigint();
         pageNs = Math.min(pageNs, Number(computed - start));
         boxNs = Math.min(boxNs, Number(end - computed));

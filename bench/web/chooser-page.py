@@ -9,21 +9,10 @@ chooser is open and drawn, the plan's time, their ratio, and the longest task on
 Usage: chooser-page.py <page folder> [runs, default 5] [points, default 48000]
 """
 
-import http.server
-import os
-import shutil
 import statistics
 import sys
-import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+import page_bench
 
 
 def large_paste(points):
@@ -87,27 +76,14 @@ def main():
     folder = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     points = int(sys.argv[3]) if len(sys.argv) > 3 else 48000
-    handler = lambda *a, **k: Quiet(*a, directory=folder, **k)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
-    profile = tempfile.mkdtemp(prefix="moltrena-web-bench-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ["--headless=new", "--disable-gpu", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--window-size=1000,700", "--user-data-dir=" + profile]:
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    server = page_bench.serve(folder)
+    url = page_bench.page_url(server)
+    driver, profile = page_bench.browser("1000,700")
     driver.set_script_timeout(120)
     text = large_paste(points)
     try:
         driver.get(url)
-        driver.execute_async_script("""const done = arguments[0]; const look = () =>
-            'ready' in document.documentElement.dataset ? done() : setTimeout(look, 10);
-            look();""")
+        page_bench.wait_ready(driver)
         plan = driver.execute_async_script(PLAN, text)
         if not isinstance(plan, float) and not isinstance(plan, int):
             print(plan)
@@ -123,9 +99,7 @@ def main():
         print("longest task %5.0f ms, at most %d over 50 ms in a run; %d rows in the page"
               % (max(o[1] for o in opened), max(o[2] for o in opened), opened[-1][3]))
     finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(profile, ignore_errors=True)
+        page_bench.close(driver, [server], profile)
     return 0
 
 

@@ -7,10 +7,9 @@
 'use strict';
 
 const {execFileSync} = require('node:child_process');
-const fs = require('node:fs');
 const path = require('node:path');
+const {hexText, pageInstance} = require('../../tests/web/page-harness.js');
 
-const hexText = text => [...text].map(c => c.charCodeAt(0).toString(16).padStart(4, '0')).join('');
 const twoPorts = {
     'start values': ['15', '2', '3', '5', '450', '660', '115', '-80'],
     'no match': ['15', '2', '300', '500', '450', '660', '115', '-80'],
@@ -47,9 +46,7 @@ async function main() {
         pasted: () => '',
         answer() {},
     };
-    // The loader reads moltrena.wasm beside it, given here, as it cannot fetch it under Node.js.
-    const wasmBinary = fs.readFileSync(path.join(path.dirname(pageModule), 'moltrena.wasm'));
-    const page = await require(pageModule)({form, wasmBinary});
+    const page = await pageInstance(pageModule, {form});
     Object.keys(twoPorts).forEach((name, i) => {
         texts = twoPorts[name];
         page._moltrena_calcola();

@@ -8,42 +8,19 @@ them and the long tasks (Long Tasks API: every task over 50 ms) seen meanwhile.
 Usage: gain-noise-page.py <page folder> [runs, default 20]
 """
 
-import http.server
-import os
-import shutil
 import sys
-import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import page_bench
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-HERE = os.path.dirname(os.path.abspath(__file__))
 NOISY = ("# GHz S RI R 50\n900 0.55 -0.70 2.0 7.5 0.10 0.12 0.40 -0.60\n"
          "1800 -0.20 -0.85 1.0 5.0 0.12 0.10 0.10 -0.80\n900 0.40 0.50 60 0.20\n"
          "1800 0.60 0.45 110 0.30\n")
 
 # Each action timed from its event to its handler's return, over runs; the long tasks meanwhile.
 TIMES = """const runs = arguments[0];
-    const tasks = [];
-    const observer = new PerformanceObserver(list => list.getEntries().forEach(e =>
-        tasks.push(e.duration)));
-    observer.observe({type: 'longtask'});
-    const byId = id => document.getElementById(id);
+    """ + page_bench.TIMED_ACTIONS + """
     const times = {open: [], tap: [], arrow: [], typed: []};
-    const apart = () => new Promise(next => setTimeout(next, 0)); // each action a task of its own
-    const timed = async action => {
-        await apart();
-        const t = performance.now();
-        action();
-        return performance.now() - t;
-    };
     return (async () => { for (let i = 0; i < runs; ++i) {
         times.open.push(await timed(() => byId('GainNoiseOpen').click()));
         const box = byId('GainNoiseChart').querySelector('svg').getBoundingClientRect();
@@ -56,33 +33,15 @@ TIMES = """const runs = arguments[0];
         times.typed.push(await timed(() => byId('GainNoiseFields').requestSubmit()));
         await apart();
         byId('GainNoiseClose').click();
-    }
-    await new Promise(next => setTimeout(next, 300));
-    observer.disconnect();
-    return [times, tasks]; })();
-"""
+    }""" + page_bench.TIMED_ACTIONS_END
 
 
 def main():
     folder = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), lambda *a, **k: Quiet(*a, directory=folder, **k))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    profile = tempfile.mkdtemp(prefix="moltrena-bench-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ["--headless=new", "--disable-gpu", "--user-data-dir=" + profile,
-                     "--window-size=1280,900"] + (["--no-sandbox"] if os.geteuid() == 0 else []):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    try:
-        driver.get("http://127.0.0.1:%d/index.html" % server.server_address[1])
-        driver.execute_script("""return new Promise(done => { const look = () =>
-            'ready' in document.documentElement.dataset ? done() : setTimeout(look, 10); look(); })""")
-        with open(os.path.join(HERE, "..", "..", "tests", "data", "touchstone", "hfss_twoport.s2p"),
-                  encoding="latin-1") as file:
-            hfss = file.read()
+    with page_bench.served_page(folder, "1280,900", quiet_start=False,
+                                prefix="moltrena-bench-") as driver:
+        hfss = page_bench.touchstone_file("hfss_twoport.s2p")
         for name, text in (("noise data, K < 1", NOISY), ("HFSS export", hfss)):
             driver.execute_script("""const dt = new DataTransfer(); dt.setData('text/plain', arguments[0]);
                 const field = document.getElementById('Text1'); field.focus();
@@ -91,14 +50,7 @@ def main():
                 if (document.getElementById('Chooser').open)
                     document.getElementById('ChooserAccept').click();""", text)
             times, tasks = driver.execute_script(TIMES, runs)
-            line = ", ".join("%s %.1f ms (longest %.1f)" % (k, sorted(v)[len(v) // 2], max(v))
-                             for k, v in times.items())
-            print("%s: median %s; %d long tasks, the longest %.0f ms"
-                  % (name, line, len(tasks), max([0] + tasks)))
-    finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
-        server.shutdown()
+            page_bench.print_times(name, times, tasks)
 
 
 if __name__ == "__main__":

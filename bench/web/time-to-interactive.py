@@ -13,28 +13,11 @@ each way, 40 ms of latency, a processor four times slower.
 Usage: time-to-interactive.py <page folder> [loads, default 20] [hello page folder...]
 """
 
-import http.server
 import os
-import shutil
 import statistics
 import sys
-import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(folder):
-    handler = lambda *a, **k: Quiet(*a, directory=folder, **k)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+import page_bench
 
 
 def load(driver, url):
@@ -56,20 +39,10 @@ def main():
     folder = sys.argv[1]
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     hellos = sys.argv[3:]
-    servers = [serve(f) for f in [folder] + hellos]
-    urls = ["http://127.0.0.1:%d/%s" % (server.server_address[1], "hello.html" if n else "index.html")
+    servers = [page_bench.serve(f) for f in [folder] + hellos]
+    urls = [page_bench.page_url(server, "hello.html" if n else "index.html")
             for n, server in enumerate(servers)]
-
-    profile = tempfile.mkdtemp(prefix="moltrena-web-bench-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ["--headless=new", "--disable-gpu", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--user-data-dir=" + profile]:
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver, profile = page_bench.browser()
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
@@ -86,10 +59,7 @@ def main():
                 if n > 0:  # the first load warms the browser up
                     kept.append(t)
     finally:
-        driver.quit()
-        for server in servers:
-            server.shutdown()
-        shutil.rmtree(profile, ignore_errors=True)
+        page_bench.close(driver, servers, profile)
     ready = [[t[0] for t in kept] for kept in times]
     content = [t[1] for t in times[0]]
     print("%d loads from %s%s" % (loads, urls[0], ", slow link and machine"

@@ -22,29 +22,13 @@ constexpr double tolleranzaAssoluta = 0.01;
 // depend on the unit the user types.
 constexpr double tolleranzaRelativa = 1e-6;
 
-MOLTRENA_INLINE Complesso coniugato(const Complesso &x)
-{
-    return {x.Reale, -x.Immaginaria};
-}
-
-MOLTRENA_INLINE Complesso prodotto(const Complesso &x, const Complesso &y)
-{
-    Complesso r;
-    prodottocomplessi(x.Reale, x.Immaginaria, y.Reale, y.Immaginaria, r.Reale, r.Immaginaria);
-    return r;
-}
-
-MOLTRENA_INLINE Complesso rapporto(const Complesso &x, const Complesso &y)
-{
-    Complesso r;
-    rapportocomplessi(x.Reale, x.Immaginaria, y.Reale, y.Immaginaria, r.Reale, r.Immaginaria);
-    return r;
-}
-
-MOLTRENA_INLINE Complesso somma(const Complesso &x, const Complesso &y)
-{
-    return {x.Reale + y.Reale, x.Immaginaria + y.Immaginaria};
-}
+// The solver's names for the operations of AritmeticaComplessa.h: the direct ratio, the only one
+// the solver and its verification take.
+inline constexpr auto &coniugato = complexops::conjugate;
+inline constexpr auto &prodotto = complexops::times;
+inline constexpr auto &rapporto = complexops::overDirect;
+inline constexpr auto &somma = complexops::plus;
+inline constexpr auto &finito = complexops::isFinite;
 
 // The two-port with its determinant, which every terminated impedance needs.
 struct Quadripolo {
@@ -55,8 +39,7 @@ struct Quadripolo {
 inline Quadripolo conDeterminante(const ParametriZ &z)
 {
     const Complesso p = prodotto(z.z11, z.z22);
-    const Complesso r = prodotto(z.z12, z.z21);
-    return {z, {p.Reale - r.Reale, p.Immaginaria - r.Immaginaria}};
+    return {z, complexops::minus(p, prodotto(z.z12, z.z21))};
 }
 
 // Impedance seen into port 2 with port 1 driven from source impedance zs.
@@ -78,11 +61,6 @@ MOLTRENA_INLINE void passo(const Quadripolo &q, Complesso &zi1, Complesso &zi2)
 {
     zi2 = impedenzauscita(q, coniugato(zi1));
     zi1 = impedenzaingresso(q, coniugato(zi2));
-}
-
-MOLTRENA_INLINE bool finito(const Complesso &x)
-{
-    return std::isfinite(x.Reale) && std::isfinite(x.Immaginaria);
 }
 
 // The plain loop: n steps, one after the other. Compiled once, out of line, so that every caller

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace matching_chart_test {
@@ -185,10 +186,51 @@ TEST(MatchingChart, AStepIsAnSvgArcWithItsFlags)
     const auto chart = analysis::matchingChart({25, -40}, 50, &n.families[2].designs.at(0), u"Ze",
                                                analysis::Ink::Source);
     const std::string svg = analysis::smithSvg(chart, 200);
-    // The line of 165° turns 330°, the long way, clockwise: large-arc 1, sweep 0 once y turns
-    // downwards.
+    // The line of 165° turns 330°, the long way, clockwise: large-arc 1, and sweep 1, which turns
+    // clockwise on the screen as the chart's clockwise does with y upwards (the picture is the
+    // same once both y and the axis turn downwards).
     ASSERT_TRUE(chart.steps.back().large);
-    EXPECT_NE(svg.find(" 0 1 0 "), std::string::npos) << svg;
+    EXPECT_NE(svg.find(" 0 1 1 "), std::string::npos) << svg;
+}
+
+// Every step of every design's path is written with its own turn, so that SVG draws it around
+// the step's own centre, not around the other circle through its two ends: the sweep flag is the
+// step's clockwise, the large-arc flag its large, in the path elements' order.
+TEST(MatchingChart, EveryStepIsWrittenWithItsOwnTurn)
+{
+    for (const Complesso target : {Complesso{25, -40}, Complesso{60, 80}, Complesso{10, 5}}) {
+        const auto n = analysis::matchingNetworks(target, 50, 1e9);
+        for (const auto &family : n.families) {
+            for (const auto &design : family.designs) {
+                const auto chart =
+                    analysis::matchingChart(target, 50, &design, u"Ze", analysis::Ink::Source);
+                const std::string svg = analysis::smithSvg(chart, 200);
+                std::size_t at = 0;
+                for (const analysis::ChartArc &step : chart.steps) {
+                    at = svg.find("\" fill=\"none\" stroke-linecap=\"round\"", at);
+                    ASSERT_NE(at, std::string::npos) << svg;
+                    // "... A r r 0 large sweep x y" before it: the flags are the fifth and
+                    // fourth words from its end.
+                    const std::size_t start = svg.rfind("<path d=\"M", at);
+                    std::vector<std::string> words;
+                    std::string word;
+                    for (std::size_t i = start + 10; i < at; ++i) {
+                        if (svg[i] == ' ') {
+                            words.push_back(word);
+                            word.clear();
+                        } else {
+                            word += svg[i];
+                        }
+                    }
+                    words.push_back(word);
+                    ASSERT_GE(words.size(), 5u);
+                    EXPECT_EQ(words[words.size() - 4], step.large ? "1" : "0") << svg;
+                    EXPECT_EQ(words[words.size() - 3], step.clockwise ? "1" : "0") << svg;
+                    ++at;
+                }
+            }
+        }
+    }
 }
 
 } // namespace matching_chart_test

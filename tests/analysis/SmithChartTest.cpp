@@ -214,6 +214,22 @@ TEST(SmithSvg, CharactersXmlRefusesReplaced)
         EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') << int(c);
 }
 
+// The grid's elements as the page's SVG writes them, to the byte: each number the shortest text of
+// its double, y turned downwards, every attribute quoted, the arcs as one path element each.
+TEST(SmithSvg, WritesTheGridElementsToTheByte)
+{
+    const std::string svg = analysis::smithSvg(analysis::smithChart({}, {}, std::nullopt), 400);
+    for (const char *element : {
+             "<path d=\"M1 -0 A1 1 0 0 1 0 -1\" fill=\"none\" stroke=\"#808080\" "
+             "stroke-width=\"0.004\"/>\n",
+             "<path d=\"M1 -0 A1 1 0 0 0 0 1\" fill=\"none\" stroke=\"#808080\" "
+             "stroke-width=\"0.004\"/>\n",
+             "<polyline points=\"-1,-0 1,-0\" fill=\"none\" stroke-linejoin=\"round\" "
+             "stroke=\"#808080\" stroke-width=\"0.004\"/>\n",
+         })
+        EXPECT_NE(svg.find(element), std::string::npos) << element << " in\n" << svg;
+}
+
 // Each arc of the SVG goes around the centre the chart gives it, not around the other circle
 // through its two ends (for the x = ±1 arcs, the unit circle itself): SVG picks that centre by
 // the sweep flag, positive angles turning clockwise on a screen whose y points down.

@@ -17,7 +17,7 @@
 
 #include <cmath>
 #include <numbers>
-#include <regex>
+#include <optional>
 #include <string>
 
 namespace stabilise_box_view_test {
@@ -196,14 +196,35 @@ TEST(StabiliseBoxView, CellsOfEachKindAndTheDevice)
 struct Read {
     long double magnitude, degrees, radius;
 };
+// The number that starts at `at` in the text, a run of [-0-9.] followed by after: its text, with
+// `at` moved past both; none when the run is empty or not followed by after.
+std::optional<std::string> numberBefore(const std::string &text, std::size_t &at,
+                                        const std::string &after)
+{
+    const std::size_t end = text.find_first_not_of("-0123456789.", at);
+    const std::size_t stop = end == std::string::npos ? text.size() : end;
+    if (stop == at || text.compare(stop, after.size(), after) != 0)
+        return std::nullopt;
+    std::string number = text.substr(at, stop - at);
+    at = stop + after.size();
+    return number;
+}
+
+// The first "heading: centro M∠A°, raggio R" in the text, each number a run of [-0-9.].
 Read circleIn(const std::string &text, const std::string &heading)
 {
-    const std::regex pattern(heading + ": centro ([-0-9.]+)∠([-0-9.]+)°, raggio ([-0-9.]+)");
-    std::smatch found;
-    EXPECT_TRUE(std::regex_search(text, found, pattern)) << heading << "\n" << text;
-    if (found.empty())
-        return {};
-    return {std::stold(found[1]), std::stold(found[2]), std::stold(found[3])};
+    const std::string start = heading + ": centro ";
+    for (std::size_t found = text.find(start); found != std::string::npos;
+         found = text.find(start, found + 1)) {
+        std::size_t at = found + start.size();
+        const auto magnitude = numberBefore(text, at, "∠");
+        const auto degrees = magnitude ? numberBefore(text, at, "°, raggio ") : std::nullopt;
+        const auto radius = degrees ? numberBefore(text, at, "") : std::nullopt;
+        if (radius)
+            return {std::stold(*magnitude), std::stold(*degrees), std::stold(*radius)};
+    }
+    ADD_FAILURE() << heading << "\n" << text;
+    return {};
 }
 
 // The circles of S, from the definitions: the load circle, centre (S22 − Δ S11*)* / (|S22|² −
@@ -224,13 +245,13 @@ TEST(StabiliseBoxView, CopyWritesTheCirclesAsCentreAngleAndRadius)
     const analysis::StabiliseBoxView view = analysis::stabiliseBoxView(pozarInput(1, false));
     const std::string text = utf8(view.text);
     const Matrix s = twoport_oracle::sOf(twoport_oracle::ofZ(pozar()), {50, 50});
-    expectCircle(circleIn(text, "Cerchio d'ingresso \\(ΓS\\)"), s, false);
-    expectCircle(circleIn(text, "Cerchio d'uscita \\(ΓL\\)"), s, true);
+    expectCircle(circleIn(text, "Cerchio d'ingresso (ΓS)"), s, false);
+    expectCircle(circleIn(text, "Cerchio d'uscita (ΓL)"), s, true);
     const Matrix with = twoport_oracle::sOf(
         twoport_oracle::withResistor(twoport_oracle::ofZ(pozar()), 1, view.inserted->ohms),
         {50, 50});
-    expectCircle(circleIn(text, "Cerchio d'ingresso \\(ΓS\\) con la resistenza"), with, false);
-    expectCircle(circleIn(text, "Cerchio d'uscita \\(ΓL\\) con la resistenza"), with, true);
+    expectCircle(circleIn(text, "Cerchio d'ingresso (ΓS) con la resistenza"), with, false);
+    expectCircle(circleIn(text, "Cerchio d'uscita (ΓL) con la resistenza"), with, true);
     for (const analysis::StabilisingKind kind : analysis::stabilisingKinds)
         EXPECT_NE(text.find(utf8(std::u16string(analysis::stabilisingKindName(kind)) + u": ")),
                   std::string::npos);

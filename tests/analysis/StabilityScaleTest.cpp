@@ -285,6 +285,21 @@ TEST(StabilityScale, WhereDeltaRoundsToOneEveryViewAgrees)
     }
 }
 
+// Γ_MS and Γ_ML are (Z − R)/(Z + R) on the match's impedances brought near 1, where R may be
+// 1e200 times them or 1e-200: the division is scaled, so that |Z + R|² overflows or underflows
+// nowhere, and each is a number within the unit circle, -1 or 1 to the digits there.
+TEST(StabilityScale, TheMatchsReflectionsAreNumbersFarFromTheReferences)
+{
+    for (const double scale : {1e-200, 1e200}) {
+        const StabilityFigures f = analysis::stabilityFigures(times(device, scale), {50, 50});
+        ASSERT_TRUE(f.matchable) << scale;
+        for (const Complesso &g : {f.gammaMS, f.gammaML}) {
+            EXPECT_NEAR(g.Reale, scale < 1 ? -1.0 : 1.0, 1e-9) << scale;
+            EXPECT_NEAR(g.Immaginaria, 0.0, 1e-9) << scale;
+        }
+    }
+}
+
 // The rule that decides the match where K > 1, positive resistances at both ports, against |Δ| < 1
 // computed here in long double from S, on random two-ports whose |Δ| is not within 1e-9 of 1.
 TEST(StabilityScale, PositivePortResistancesAreDeltaBelowOne)

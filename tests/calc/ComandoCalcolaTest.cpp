@@ -6,6 +6,7 @@
 #include "FormattaRisultato.h"
 #include "LeggiValore.h"
 #include "MessaggiAttesi.h"
+#include "StessiBit.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,59 @@ TEST_F(ComandoCalcola, SloppyButAcceptedTextsAreReadByTheirPrefix)
 {
     form.texts = casi_comando::conPrefissi;
     EXPECT_EQ(esegui(), risultatiIniziali());
+}
+
+// What the command returns is what it showed: the texts it read, the field it refused (the one it
+// focused), the message, and the pair whose full values it wrote, to the bit as they read back;
+// calcolaTesti returns the same on the same texts, telling no one.
+TEST(EsitoCalcola, IsWhatTheCommandShowed)
+{
+    using casi_comando::conTesto;
+    std::vector<std::pair<casi_comando::Testi, const char *>> casi{
+        {attesi::testiIniziali, "the start values"},
+        {casi_comando::senzaCoppia, "no pair"},
+        {casi_comando::conUnderflow, "an underflow"},
+        {casi_comando::conPrefissi, "texts read by their prefix"}};
+    for (const casi_comando::Risultati &c : casi_comando::campiPropri)
+        casi.emplace_back(c.testi, c.perche);
+    for (const casi_comando::Negativo &c : casi_comando::divisoriNulli)
+        casi.emplace_back(c.testi, c.perche);
+    for (const casi_comando::Errato &c : casi_comando::conFocus)
+        casi.emplace_back(conTesto(c.riga, c.testo), c.perche);
+    for (const casi_comando::Primo &c : casi_comando::soloIlPrimo)
+        casi.emplace_back(c.testi, c.perche);
+    for (const auto &[testi, perche] : casi) {
+        SCOPED_TRACE(perche);
+        FakeForm1 form;
+        form.texts = testi;
+        const EsitoCalcola esito = eseguiCalcola(form);
+        ASSERT_EQ(form.messages().size(), 1u);
+        EXPECT_EQ(esito.messaggio, form.messages().front());
+        EXPECT_EQ(esito.rifiutato, form.focused);
+        const std::size_t letti = esito.rifiutato ? std::size_t(*esito.rifiutato) + 1 : 8;
+        for (std::size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(esito.testi[i], i < letti ? testi[i] : u"") << i;
+        EXPECT_EQ(esito.coppiaMostrata(), !form.fullValues[0].empty());
+        if (esito.coppiaMostrata()) {
+            EXPECT_SAME_BITS(leggivalore(form.fullValues[0]), esito.risultato.ZI1.Reale);
+            EXPECT_SAME_BITS(leggivalore(form.fullValues[1]), esito.risultato.ZI1.Immaginaria);
+            EXPECT_SAME_BITS(leggivalore(form.fullValues[2]), esito.risultato.ZI2.Reale);
+            EXPECT_SAME_BITS(leggivalore(form.fullValues[3]), esito.risultato.ZI2.Immaginaria);
+            EXPECT_SAME_BITS(leggivalore(testi[0]), esito.z.z11.Reale);
+            EXPECT_SAME_BITS(leggivalore(testi[7]), esito.z.z22.Immaginaria);
+        }
+        const EsitoCalcola senzaFinestra = calcolaTesti(testi);
+        EXPECT_EQ(senzaFinestra.testi, esito.testi);
+        EXPECT_EQ(senzaFinestra.rifiutato, esito.rifiutato);
+        EXPECT_EQ(senzaFinestra.messaggio, esito.messaggio);
+        EXPECT_EQ(senzaFinestra.risultato.verificata, esito.risultato.verificata);
+        EXPECT_SAME_BITS(esito.z.z11, senzaFinestra.z.z11);
+        EXPECT_SAME_BITS(esito.z.z12, senzaFinestra.z.z12);
+        EXPECT_SAME_BITS(esito.z.z21, senzaFinestra.z.z21);
+        EXPECT_SAME_BITS(esito.z.z22, senzaFinestra.z.z22);
+        EXPECT_SAME_BITS(esito.risultato.ZI1, senzaFinestra.risultato.ZI1);
+        EXPECT_SAME_BITS(esito.risultato.ZI2, senzaFinestra.risultato.ZI2);
+    }
 }
 
 } // namespace comando_test

@@ -829,6 +829,17 @@ struct TinyYCase {
     const char *reason;
 };
 
+// Each case's text read as one point whose z-parameters are the case's to 12 digits.
+void expectOnePointOfZ(const TinyYCase &c)
+{
+    const Reading reading = touchstone::read(c.text);
+    ASSERT_EQ(escaped(reading.error), "") << c.reason;
+    ASSERT_EQ(reading.points.size(), 1u) << c.reason;
+    const Z8 got = parts(reading.points[0].z);
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i], c.z[i], 1e-12 * std::fabs(c.z[i])) << c.reason << ": part " << i;
+}
+
 TEST(Touchstone, InvertsYWhoseDeterminantUnderflows)
 {
     // y11 = y22 = 1e-308, y12 = y21 = 1e-310: D = 1e-616 (1 - 1e-4).
@@ -846,14 +857,24 @@ TEST(Touchstone, InvertsYWhoseDeterminantUnderflows)
          {1e-300, 0, 0, 0, 0, 0, 5e299, -5e299},
          "rows of 1e300 and 1e-300: one scale for the whole matrix would lose y22"},
     };
-    for (const TinyYCase &c : cases) {
-        const Reading reading = touchstone::read(c.text);
-        ASSERT_EQ(escaped(reading.error), "") << c.reason;
-        ASSERT_EQ(reading.points.size(), 1u) << c.reason;
-        const Z8 got = parts(reading.points[0].z);
-        for (std::size_t i = 0; i < got.size(); ++i)
-            EXPECT_NEAR(got[i], c.z[i], 1e-12 * std::fabs(c.z[i])) << c.reason << ": part " << i;
-    }
+    for (const TinyYCase &c : cases)
+        expectOnePointOfZ(c);
+}
+
+TEST(Touchstone, ConvertsSFarFromOneWithoutSquaringItsDivisor)
+{
+    // z = R (I + S)(I - S)^-1: with S11 = 1e200 the divisor's parts are near 1e200, whose square
+    // no double holds, and z11 = 50 (1 + S11) / (1 - S11) is -50 to the last digits.
+    const TinyYCase cases[] = {
+        {u"# MHz S RI R 50\n1 1e200 0 0 0 0 0 0 0",
+         {-50, 0, 0, 0, 0, 0, 50, 0},
+         "a real S11 of 1e200"},
+        {u"# MHz S RI R 50\n1 0 1e200 0 0 0 0 0 0",
+         {-50, 1e-198, 0, 0, 0, 0, 50, 0},
+         "an imaginary one, Smith's other branch: Im z11 = 100 A / (1 + A²) for S11 = jA"},
+    };
+    for (const TinyYCase &c : cases)
+        expectOnePointOfZ(c);
 }
 
 // A point's frequency label: the file's text when it is short, whatever digits a file writes

@@ -296,6 +296,36 @@ private slots:
             });
         QVERIFY(opened);
     }
+
+    // Nine fills from nine points and eight undos show the first fill again, its origins too:
+    // the box opens at that point's frequency and reference, as the page's does.
+    void afterNineFillsAndEightUndosTheFirstPointIsStillHeld()
+    {
+        QLineEdit *text1 = child<QLineEdit>("Text1");
+        text1->setFocus();
+        for (int n = 1; n <= 9; ++n) {
+            QApplication::clipboard()->setText(QStringLiteral("# MHz S MA R 75\n%1 0.5 %2 3.1 100 "
+                                                              "0.05 70 0.45 -40\n")
+                                                   .arg(900 + n)
+                                                   .arg(-60 + n));
+            QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+        }
+        QVERIFY(text1->toolTip().contains(QStringLiteral("909 MHz")));
+        for (int k = 0; k < 8; ++k)
+            QTest::keyClick(text1, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(text1->toolTip().contains(QStringLiteral("901 MHz")));
+        calculate();
+        const bool opened = withMatchingBox(
+            [&] { pressOpenKey(); },
+            [](MatchingBox *box) {
+                QCOMPARE(box->findChild<QLineEdit *>("frequency")->text(), QStringLiteral("901"));
+                QCOMPARE(box->findChild<QComboBox *>("frequencyUnit")->currentText(),
+                         QStringLiteral("MHz"));
+                QCOMPARE(box->findChild<QLineEdit *>("reference")->text(), QStringLiteral("75"));
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+        QVERIFY(opened);
+    }
 };
 
 FORM1_TEST(Form1MatchingTest);

@@ -269,14 +269,14 @@ private slots:
         QApplication::clipboard()->setText(file);
         QLineEdit *text1 = child<QLineEdit>("Text1");
         text1->setFocus();
-        QVERIFY(withModalBox<FrequencyChooser>(
-            [&] { QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier); },
-            [](FrequencyChooser *chooser) {
-                // The second point, 22 GHz, where the pair is verified.
-                QWidget *list = QApplication::focusWidget() ? QApplication::focusWidget() : chooser;
-                QTest::keyClick(list, Qt::Key_Down);
-                QTest::keyClick(list, Qt::Key_Return);
-            }));
+        withChooser([&] { QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier); },
+                    [](FrequencyChooser *chooser) {
+                        // The second point, 22 GHz, where the pair is verified.
+                        QTest::keyClick(chooserList(chooser), Qt::Key_Down);
+                        QTest::keyClick(chooserList(chooser), Qt::Key_Return);
+                    });
+        if (QTest::currentTestFailed())
+            return;
         calculate();
         QVERIFY(withMatchingBox(
             [this] { QTest::keyClick(m_form.get(), Qt::Key_R, Qt::ControlModifier); },

@@ -369,15 +369,14 @@ private:
         QApplication::clipboard()->setText(file);
         QLineEdit *text1 = child<QLineEdit>("Text1");
         text1->setFocus();
-        const bool picked = withModalBox<FrequencyChooser>(
-            [&] { QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier); },
-            [&](FrequencyChooser *chooser) {
-                QWidget *list = QApplication::focusWidget() ? QApplication::focusWidget() : chooser;
-                for (int i = 0; i < downs; ++i)
-                    QTest::keyClick(list, Qt::Key_Down);
-                QTest::keyClick(list, Qt::Key_Return);
-            });
-        if (!picked)
+        // The keys go to the chooser's list once the chooser holds the focus.
+        withChooser([&] { QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier); },
+                    [&](FrequencyChooser *chooser) {
+                        for (int i = 0; i < downs; ++i)
+                            QTest::keyClick(chooserList(chooser), Qt::Key_Down);
+                        QTest::keyClick(chooserList(chooser), Qt::Key_Return);
+                    });
+        if (QTest::currentTestFailed())
             return false;
         calculate();
         return withModalBox<MatchingBox>(

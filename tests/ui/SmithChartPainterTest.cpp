@@ -182,6 +182,36 @@ private slots:
         }
     }
 
+    // A matching path's step and a curve's edge are painted along their own circles, not along
+    // the other circle through their two ends: the arc of the r = 1 circle from Γ = 0 to
+    // 0.2 + 0.4j, clockwise, is inked at its middle and white at its mirror image across the
+    // chord, 16 pixels away.
+    void arcsGoAroundTheirOwnCentres()
+    {
+        const analysis::ChartPoint centre{0.5, 0.0}, from{0.0, 0.0}, to{0.2, 0.4};
+        analysis::SmithChart step;
+        step.steps.push_back({centre, 0.5, from, to, true, false, analysis::Ink::Source});
+        analysis::SmithChart curve;
+        curve.curves.push_back({{{from, {{to, centre, 0.5, true, false}}}}, analysis::Ink::Source});
+        for (const analysis::SmithChart &chart : {step, curve}) {
+            const int side = 720;
+            QPalette palette;
+            palette.setColor(QPalette::Highlight, Qt::black);
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            paintSmithChart(painter, chart, QRectF(image.rect()), palette);
+            painter.end();
+            const double scale = side / (2.0 * analysis::chartStyle.extent);
+            const auto pixel = [&](double x, double y) {
+                return image.pixel(int(side / 2.0 + x * scale), int(side / 2.0 - y * scale));
+            };
+            // The middle of the arc, at 153.43° about its centre, and its mirror image.
+            QVERIFY(pixel(0.5 - 0.4472136, 0.2236068) != qRgb(255, 255, 255));
+            QCOMPARE(pixel(0.1472136, 0.1763932), qRgb(255, 255, 255));
+        }
+    }
+
     // The labels a chart leaves out are the widget's tooltip, and a chart that leaves none out
     // has none.
     void leftOutLabelsInTheToolTip()

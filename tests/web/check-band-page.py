@@ -570,16 +570,20 @@ def check_large_chooser(driver, where):
 
 # --- The page's checks in groups ---------------------------------------------------------------
 
-GROUPS = ("workers", "failures", "grid", "fit", "chooser")
+GROUPS = ("workers", "most", "failures", "fallbacks", "grid", "fit", "chooser")
+# The groups whose workers fail on purpose: the console holds the failures' errors.
+FAILING = ("failures", "fallbacks")
 
 
 def check_group(driver, where, page_origin, shots, group):
     """One group on the page just opened."""
     if group == "workers":
         check_workers(driver, where, False)
+    elif group == "most":
         check_most_workers(driver, where)
     elif group == "failures":
         check_workers(driver, where, True)
+    elif group == "fallbacks":
         check_worker_failing_at_once(driver, where)
         check_silent_workers(driver, where)
         check_page_failing_too(driver, where)
@@ -592,7 +596,7 @@ def check_group(driver, where, page_origin, shots, group):
         check_noise_columns(driver, where, shots)
         check_opaque_image(driver, where)
         check_keys(driver, where)
-    if group == "failures":
+    if group in FAILING:
         # A missing worker file is a request the server answers 404 to, and the console says so.
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE" and
                   "no-such-file.js" not in e["message"]]

@@ -277,4 +277,20 @@ def check_matching(driver, url, where, shots):
     check(written == point["copied"], "%s: the point's box copied: %r" % (where, written))
     press(driver, Keys.ESCAPE)
 
+    # Nine fills from nine points and eight undos show the first fill again: the box opens at its
+    # frequency and R, as the window's does.
+    for n in range(1, 10):
+        paste(driver, "Text1", "# MHz S MA R 75\n%d 0.5 %d 3.1 100 0.05 70 0.45 -40\n"
+              % (900 + n, -60 + n))
+    for _ in range(8):
+        chord(driver, Keys.CONTROL, "z")
+    driver.find_element(By.ID, "Command1").click()
+    press(driver, Keys.ENTER)
+    check(open_matching(driver), "%s: the box after nine fills and eight undos" % where)
+    shown = shown_matching(driver)
+    check([shown["frequency"], shown["unit"], shown["reference"]] == ["901", "2", "75"],
+          "%s: nine fills and eight undos keep the first point's frequency and R: %s"
+          % (where, shown))
+    press(driver, Keys.ESCAPE)
+
 

@@ -20,20 +20,10 @@
 const {execFileSync, spawn} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
-const path = require('node:path');
 const {Worker, isMainThread, parentPort, workerData} = require('node:worker_threads');
+const {hexText, textOfHex, pageInstance, bandPage, handBand} = require('./page-harness.js');
 
 // --- The line protocol of CaseRunner.h ---------------------------------------------------------
-
-const hexText = text =>
-    text === '' ? '-'
-                : [...Array(text.length).keys()]
-                      .map(i => text.charCodeAt(i).toString(16).padStart(4, '0'))
-                      .join('');
-
-// The text a protocol word of code units stands for ("-" for the empty text).
-const textOfHex = hex =>
-    hex === '-' ? '' : String.fromCharCode(...(hex.match(/.{4}/g) || []).map(u => parseInt(u, 16)));
 
 function hexNumber(x) {
     const view = new DataView(new ArrayBuffer(8));
@@ -80,41 +70,6 @@ function caseLine([kind, ...args]) {
 
 // --- The WebAssembly side, in a worker per slice of the cases -------------------------------
 
-// The page's module as its loader and moltrena.wasm beside it, which Node.js is given to read,
-// as the loader cannot fetch it here.
-const pageInstance = (pageModule, options) =>
-    require(pageModule)({...options,
-                         wasmBinary: fs.readFileSync(path.join(path.dirname(pageModule), 'moltrena.wasm'))});
-
-// The page's two instances of its module for the band, each with the script's side of the
-// binding: the worker's, which computes the rows, and the page's, which receives them.
-async function bandPage(pageModule) {
-    const instance = async () => {
-        const side = {pasted: '', answer: null, records: ''};
-        side.module = await pageInstance(pageModule, {
-            form: {
-                text: () => '',
-                setCaption() {},
-                setFullValue() {},
-                focusField() {},
-                showMessage() {},
-                pasted: () => side.pasted,
-                answer: json => (side.answer = JSON.parse(json)),
-                records: text => (side.records = text),
-            },
-        });
-        side.ask = (call, text) => {
-            side.pasted = text;
-            side.answer = null;
-            call(side.module);
-            side.pasted = '';
-            return side.answer;
-        };
-        return side;
-    };
-    return {worker: await instance(), page: await instance()};
-}
-
 // A row's record (web/BandRecords.h) read as the protocol's words of a row: texts and flags as they
 // are, doubles as their bits.
 function recordRows(records, count) {
@@ -153,23 +108,15 @@ function pageBand({worker, page}, text, random) {
     if (!plan || plan.kind !== 'choose')
         return null;
     worker.ask(m => m._moltrena_plan_paste(0, 0, 0), text);
-    page.module._moltrena_band_stop(); // as the page does before it starts its worker
-    const total = worker.module._moltrena_band_start();
-    let records = '';
-    for (let from = 0, more = true; more;) {
+    const {total, records, problem} = handBand({worker, page}, next => {
         const slice = 1 + Math.floor(random() * 9);
-        for (let k = 0; k < slice && (more = worker.module._moltrena_band_next() === 1); ++k) {
+        let more = true;
+        for (let k = 0; k < slice && (more = next()); ++k) {
         }
-        worker.module._moltrena_band_records(from);
-        const done = worker.module._moltrena_band_done();
-        records += worker.records;
-        page.pasted = worker.records;
-        const held = page.module._moltrena_band_receive();
-        page.pasted = '';
-        if (held !== done)
-            return `the page holds ${held} rows, the worker has done ${done}`;
-        from = done;
-    }
+        return more;
+    });
+    if (problem)
+        return problem;
     const box = page.ask(m => m._moltrena_band_box(-1), '');
     const middle = page.ask(m => m._moltrena_band_chart(Math.floor(total / 2)), '');
     if (!box || !middle)
