@@ -117,7 +117,8 @@ def worker_build(driver):
 
 
 def controller_build(driver):
-    """The build of the service worker controlling the page, or None."""
+    """The build of the service worker controlling the page, or None. The question is an event
+    for that worker: see wait_for_controller before asking it again and again."""
     return driver.execute_async_script("""const done = arguments[0];
         const worker = navigator.serviceWorker.controller;
         if (!worker) return done(null);
@@ -150,8 +151,34 @@ def wait_ready(driver):
     wait_for(driver, lambda: js(driver, "return 'ready' in document.documentElement.dataset"), 10)
 
 
+# The registration's workers as the page sees them, [installing, waiting, active] (each its state,
+# or null) and whether one controls the page: the browser's own record, no event for any worker.
+WORKERS = """const done = arguments[0];
+    navigator.serviceWorker.getRegistration().then(r => done(r ? [
+        r.installing && r.installing.state, r.waiting && r.waiting.state,
+        r.active && r.active.state, !!navigator.serviceWorker.controller] : null),
+        () => done(null));"""
+
+
 def wait_for_controller(driver, build, seconds=30):
-    return wait_for(driver, lambda: controller_build(driver) == build, seconds)
+    """Whether the service worker of build controls the page within seconds.
+    A newer worker that has called skipWaiting() takes over only once the active one is idle
+    (Chromium gives up waiting after five minutes), and every question of controller_build is an
+    event for the active worker: asked every few milliseconds, an old worker may stay busy for
+    good, the new one waiting, and a visit made then hangs in Chromium until its five minutes are
+    up. So the worker is asked only while none is installing or waiting, at most twice a second;
+    in between, only the browser's record of the registration is read."""
+    end = time.time() + seconds
+    asked = 0
+    while time.time() < end:
+        workers = driver.execute_async_script(WORKERS)
+        if workers and workers[:3] == [None, None, "activated"] and workers[3] and \
+                time.time() - asked >= 0.5:
+            if controller_build(driver) == build:
+                return True
+            asked = time.time()
+        time.sleep(0.02)
+    return False
 
 
 def check_one_build(driver, where, build, folder, worker=True, band=False):
@@ -252,13 +279,7 @@ def check_new_visit(driver, a, b, work):
         serve_files(b, site, 0)
         open_page(driver, url)
         check_one_build(driver, "the visit after B is served", build_b, b, worker=False)
-        # Chromium at times holds the new worker back after this first visit; the visit after it,
-        # as a returning visitor makes, lets it take over.
-        took_over = wait_for_controller(driver, build_b, 10)
-        if not took_over:
-            open_page(driver, url)
-            took_over = wait_for_controller(driver, build_b, 20)
-        check(took_over, "B's service worker takes over")
+        check(wait_for_controller(driver, build_b), "B's service worker takes over this visit")
         check_kept(driver, "B installed", build_b, b)
         offline(driver, server, True)
         driver.refresh()

@@ -42,7 +42,7 @@ import traceback
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
 from selenium.webdriver.common.by import By
 
 failures = []
@@ -83,8 +83,13 @@ class Server(http.server.ThreadingHTTPServer):
         threading.Thread(target=self.serve_forever, daemon=True).start()
 
 
+# How long a visit or a reload may take, the page loaded whole: a second or two on a busy machine.
+PAGE_LOAD_SECONDS = 20
+
+
 def browser(profile):
-    """Headless Chromium with its own profile folder, through the chromedriver of sys.argv[3]."""
+    """Headless Chromium with its own profile folder, through the chromedriver of sys.argv[3].
+    With MOLTRENA_WEB_LOG=<folder>, chromedriver's verbose log, Chromium's own in it, goes there."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     arguments = ["--headless=new", "--disable-gpu", "--no-first-run",
@@ -95,8 +100,24 @@ def browser(profile):
         arguments.append("--no-sandbox")  # Chromium's sandbox refuses to start as root
     for argument in arguments:
         options.add_argument(argument)
+    # The first tab blank (4: open the startup URLs). Otherwise, given a profile folder, Chromium
+    # starts on its own New Tab page, which can take longer to load on a busy machine than a page
+    # load may, and chromedriver waits for it before the first visit.
+    options.add_experimental_option("prefs", {"session.restore_on_startup": 4,
+                                              "session.startup_urls": ["about:blank"]})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=Service(sys.argv[3]), options=options)
+    service = Service(sys.argv[3])
+    logs = os.environ.get("MOLTRENA_WEB_LOG")
+    if logs:  # chromedriver's every command and Chromium's own log, to see where a visit waits
+        options.add_argument("--enable-logging=stderr")
+        options.add_argument("--v=1")
+        service = Service(sys.argv[3], service_args=["--verbose"],
+                          log_path=os.path.join(logs, "chromedriver-%d.log" % os.getpid()))
+    driver = webdriver.Chrome(service=service, options=options)
+    # A visit or a reload that does not end within PAGE_LOAD_SECONDS fails with its own message
+    # (open_page) well within CTest's timeout, rather than in selenium's five minutes.
+    driver.set_page_load_timeout(PAGE_LOAD_SECONDS)
+    return driver
 
 
 def js(driver, script, *args):
@@ -104,7 +125,10 @@ def js(driver, script, *args):
 
 
 def open_page(driver, url):
-    driver.get(url)
+    try:
+        driver.get(url)
+    except TimeoutException:
+        raise AssertionError("%s did not load within %d s" % (url, PAGE_LOAD_SECONDS)) from None
     for _ in range(1000):
         if js(driver, "return 'ready' in document.documentElement.dataset"):
             return
