@@ -16,19 +16,11 @@ constexpr int figureDecimals = 2;
 constexpr int gainDecimals = 1;
 constexpr std::u16string_view gap = u"   ";
 
-// A figure that is not a number of its own gets a word: "infinito", "-infinito", "indefinito".
-std::u16string notFinite(double x)
-{
-    if (std::isnan(x))
-        return u"indefinito";
-    return x > 0 ? u"infinito" : u"-infinito";
-}
-
 std::u16string gainColumn(const StabilityFigures &f)
 {
     std::u16string text = f.matchable ? u"MAG = " : u"MSG = ";
     if (!std::isfinite(f.gainDb))
-        return text + notFinite(f.gainDb);
+        return text + notFiniteWord(f.gainDb);
     return text + gainText(f.gainDb) + u" dB";
 }
 
@@ -113,12 +105,12 @@ ChooserRow builtRow(const std::u16string &frequency, const StabilityFigures &f, 
 
 std::u16string figureText(double x)
 {
-    return std::isfinite(x) ? decimalsApartFromOne(x, figureDecimals) : notFinite(x);
+    return std::isfinite(x) ? decimalsApartFromOne(x, figureDecimals) : notFiniteWord(x);
 }
 
 std::u16string gainText(double db)
 {
-    return std::isfinite(db) ? fixedDecimals(db, gainDecimals) : notFinite(db);
+    return std::isfinite(db) ? fixedDecimals(db, gainDecimals) : notFiniteWord(db);
 }
 
 ChooserRow chooserRow(const std::u16string &frequency, const StabilityFigures &figures,

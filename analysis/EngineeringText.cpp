@@ -1,6 +1,7 @@
 #include "EngineeringText.h"
 
 #include "ConversioneDouble.h"
+#include "FixedDecimals.h"
 
 #include <charconv>
 #include <cmath>
@@ -77,6 +78,11 @@ std::u16string engineeringText(double value, std::u16string_view unit)
     text += prefixes[(power - lowestPower) / 3];
     text += unit;
     return text;
+}
+
+std::u16string ohmsText(double ohms)
+{
+    return std::isfinite(ohms) ? engineeringText(ohms, u"Ω") : notFiniteWord(ohms);
 }
 
 } // namespace analysis

@@ -114,6 +114,18 @@ std::u16string decimalsApartFromOne(double x, int decimals)
     return text;
 }
 
+std::u16string notFiniteWord(double x)
+{
+    if (std::isnan(x))
+        return u"indefinito";
+    return x > 0 ? u"infinito" : u"-infinito";
+}
+
+std::u16string figureText(double x, int decimals)
+{
+    return std::isfinite(x) ? fixedDecimals(x, decimals) : notFiniteWord(x);
+}
+
 std::u16string countText(std::size_t n)
 {
     std::u16string digits;

@@ -13,27 +13,17 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-// A figure with decimals, "infinito" or "indefinito" for one that is no finite number.
-std::u16string figure(double x, int decimals)
-{
-    if (std::isnan(x))
-        return u"indefinito";
-    if (std::isinf(x))
-        return x > 0.0 ? u"infinito" : u"-infinito";
-    return fixedDecimals(x, decimals);
-}
-
 std::u16string decibelText(double x)
 {
-    return figure(x, 2) + u" dB";
+    return figureText(x, 2) + u" dB";
 }
 
 // r + jx in ohms: "86.60 + j50.00 Ω", "12.00 − j3.50 Ω".
 std::u16string impedanceText(const Complesso &z)
 {
     const bool negative = z.Immaginaria < 0.0;
-    return figure(z.Reale, 2) + (negative ? u" − j" : u" + j") +
-           figure(negative ? -z.Immaginaria : z.Immaginaria, 2) + u" Ω";
+    return figureText(z.Reale, 2) + (negative ? u" − j" : u" + j") +
+           figureText(negative ? -z.Immaginaria : z.Immaginaria, 2) + u" Ω";
 }
 
 // Z = R (1 + Γ) / (1 − Γ).
@@ -46,11 +36,11 @@ Complesso impedanceOf(const Complesso &gamma, double reference)
 std::u16string stabilityText(const StabilityFigures &f, bool unconditional)
 {
     std::u16string text =
-        u"K = " + (std::isfinite(f.k) ? decimalsApartFromOne(f.k, 2) : figure(f.k, 2)) +
+        u"K = " + (std::isfinite(f.k) ? decimalsApartFromOne(f.k, 2) : figureText(f.k, 2)) +
         u"   |Δ| = " +
         (std::isfinite(f.deltaMagnitude) ? decimalsApartFromOne(f.deltaMagnitude, 3)
-                                         : figure(f.deltaMagnitude, 3)) +
-        (unconditional ? u"   MAG = " : u"   MSG = ") + figure(f.gainDb, 1) + u" dB: ";
+                                         : figureText(f.deltaMagnitude, 3)) +
+        (unconditional ? u"   MAG = " : u"   MSG = ") + figureText(f.gainDb, 1) + u" dB: ";
     text += unconditional ? u"incondizionatamente stabile."
                           : u"potenzialmente instabile: i cerchi di stabilità sono sulla carta.";
     return text;
@@ -61,7 +51,7 @@ std::u16string noiseText(const std::optional<NoiseParameters> &noise)
     if (!noise)
         return u"Nessun dato di rumore a questa frequenza: nessun cerchio di rumore.";
     return u"Fmin = " + decibelText(noise->minimumFigureDb) + u"   Γopt = " +
-           polarText(noise->optimum) + u"   Rn = " + figure(noise->resistance, 2) + u" Ω";
+           polarText(noise->optimum) + u"   Rn = " + figureText(noise->resistance, 2) + u" Ω";
 }
 
 void addNoiseCircles(GainNoiseSetting &setting)
@@ -144,7 +134,7 @@ void addGrid(SmithChart &chart)
 std::u16string polarText(const Complesso &gamma)
 {
     const double degrees = repeatable::angle(gamma.Immaginaria, gamma.Reale) * (180.0 / pi);
-    return figure(complexops::magnitude(gamma), 3) + u"∠" + figure(degrees, 1) + u"°";
+    return figureText(complexops::magnitude(gamma), 3) + u"∠" + figureText(degrees, 1) + u"°";
 }
 
 GainNoiseSetting gainNoiseSetting(const GainNoiseInput &input)
@@ -156,8 +146,8 @@ GainNoiseSetting gainNoiseSetting(const GainNoiseInput &input)
     setting.unconditional = setting.figures.matchable;
     setting.title = input.frequency.empty() ? std::u16string(u"Guadagno e rumore")
                                             : u"Guadagno e rumore a " + input.frequency;
-    setting.conditions = u"R1 = " + figure(input.reference[0], 2) + u" Ω, R2 = " +
-                         figure(input.reference[1], 2) + u" Ω";
+    setting.conditions = u"R1 = " + figureText(input.reference[0], 2) + u" Ω, R2 = " +
+                         figureText(input.reference[1], 2) + u" Ω";
     setting.stability = stabilityText(setting.figures, setting.unconditional);
     setting.noise = noiseText(input.noise);
     addNoiseCircles(setting);
@@ -238,7 +228,8 @@ std::u16string gainNoiseText(const GainNoiseSetting &setting, const GainNoisePic
             text += u"nessuno. " + c.error + u"\n";
             continue;
         }
-        text += u"centro " + polarText(c.circle.centre) + u", raggio " + figure(c.circle.radius, 3);
+        text +=
+            u"centro " + polarText(c.circle.centre) + u", raggio " + figureText(c.circle.radius, 3);
         if (c.stable == StableSide::Inside)
             text += u", stabile dentro";
         else if (c.stable == StableSide::Outside)

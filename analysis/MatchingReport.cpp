@@ -12,16 +12,6 @@ namespace analysis {
 
 namespace {
 
-// A figure with decimals, or the word for one that is not a number of its own.
-std::u16string figureText(double x, int decimals)
-{
-    if (std::isnan(x))
-        return u"indefinito";
-    if (std::isinf(x))
-        return x > 0 ? u"infinito" : u"-infinito";
-    return fixedDecimals(x, decimals);
-}
-
 std::u16string stabilityLine(const StabilityFigures &f)
 {
     return u"K = " + figureText(f.k, 2) + u"   |Δ| = " + figureText(f.deltaMagnitude, 3) +
@@ -93,6 +83,29 @@ void addLine(std::u16string &text, const std::u16string &line)
     text += u'\n';
 }
 
+// What the report adds once its figures and sides are there: each side's stability circle where
+// the two-port is not unconditionally stable (on the ports' references), and the text "Copia"
+// copies, the line naming the targets after the first when there is one.
+void finish(MatchingReport &report, const ParametriZ &z, std::array<double, 2> references)
+{
+    if (!(report.figures.mu > 1.0)) {
+        const StabilityCircles circles = stabilityCircles(z, references);
+        report.sides[0].stabilityCircle = circles.source;
+        report.sides[1].stabilityCircle = circles.load;
+    }
+    addLine(report.text, u"Rete di adattamento, " + report.conditions);
+    if (!report.targets.empty())
+        addLine(report.text, report.targets);
+    addLine(report.text, report.stability);
+    addLine(report.text, report.note);
+    for (const MatchingSide &s : report.sides) {
+        addLine(report.text, u"");
+        addLine(report.text, s.heading);
+        for (const MatchingLine &line : s.lines)
+            addLine(report.text, u"  " + line.text);
+    }
+}
+
 // The report for the targets ze and zl, each named by what (the image pair's words when empty),
 // with the line naming them (targets) after the first when there is one.
 MatchingReport reportFor(const ParametriZ &z, const Complesso &ze, const Complesso &zl,
@@ -113,23 +126,7 @@ MatchingReport reportFor(const ParametriZ &z, const Complesso &ze, const Comples
     report.targets = targets;
     report.sides[0] = side(sideWords[0], ze, r, f, what[0]);
     report.sides[1] = side(sideWords[1], zl, r, f, what[1]);
-    if (!(report.figures.mu > 1.0)) {
-        const StabilityCircles circles = stabilityCircles(z, {r, r});
-        report.sides[0].stabilityCircle = circles.source;
-        report.sides[1].stabilityCircle = circles.load;
-    }
-
-    addLine(report.text, u"Rete di adattamento, " + report.conditions);
-    if (!targets.empty())
-        addLine(report.text, targets);
-    addLine(report.text, report.stability);
-    addLine(report.text, report.note);
-    for (const MatchingSide &s : report.sides) {
-        addLine(report.text, u"");
-        addLine(report.text, s.heading);
-        for (const MatchingLine &line : s.lines)
-            addLine(report.text, u"  " + line.text);
-    }
+    finish(report, z, {r, r});
     return report;
 }
 
@@ -171,20 +168,7 @@ MatchingReport matchingReportOnPorts(const ParametriZ &z, const Complesso &zi1,
     report.stability = stabilityLine(report.figures);
     report.sides[0] = side(sideWords[0], conjugate(zi1), r1, f);
     report.sides[1] = side(sideWords[1], conjugate(zi2), r2, f);
-    if (!(report.figures.mu > 1.0)) {
-        const StabilityCircles circles = stabilityCircles(z, {r1, r2});
-        report.sides[0].stabilityCircle = circles.source;
-        report.sides[1].stabilityCircle = circles.load;
-    }
-    addLine(report.text, u"Rete di adattamento, " + report.conditions);
-    addLine(report.text, report.stability);
-    addLine(report.text, report.note);
-    for (const MatchingSide &s : report.sides) {
-        addLine(report.text, u"");
-        addLine(report.text, s.heading);
-        for (const MatchingLine &line : s.lines)
-            addLine(report.text, u"  " + line.text);
-    }
+    finish(report, z, {r1, r2});
     return report;
 }
 

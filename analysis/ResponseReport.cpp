@@ -12,11 +12,7 @@ namespace {
 
 std::u16string dbText(double x)
 {
-    if (std::isnan(x))
-        return u"indefinito";
-    if (std::isinf(x))
-        return x > 0 ? u"infinito" : u"-infinito";
-    return fixedDecimals(x, 1) + u" dB";
+    return std::isfinite(x) ? fixedDecimals(x, 1) + u" dB" : notFiniteWord(x);
 }
 
 std::u16string seriesName(PartSeries series)

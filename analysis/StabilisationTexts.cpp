@@ -12,21 +12,6 @@ namespace analysis {
 
 namespace {
 
-// A figure with decimals, or "infinito" / "indefinito" where it is not finite.
-std::u16string figure(double x, int decimals)
-{
-    if (std::isnan(x))
-        return u"indefinito";
-    if (std::isinf(x))
-        return x > 0 ? u"infinito" : u"-infinito";
-    return fixedDecimals(x, decimals);
-}
-
-std::u16string ohmsText(double ohms)
-{
-    return std::isfinite(ohms) ? engineeringText(ohms, u"Ω") : figure(ohms, 2);
-}
-
 std::u16string marginText(double margin)
 {
     return fixedDecimals(margin, 3);
@@ -47,8 +32,8 @@ std::u16string reason(const Stabilisation &s, double margin)
         return {};
     case StabilisingOutcome::PortTwoLimit:
         return u"con la porta 1 " + std::u16string(termination(s.kind)) +
-               u" la porta 2 riflette |Γ| = " + figure(s.limit, 3) + u", non meno di 1/" +
-               marginText(margin) + u" = " + figure(1.0 / margin, 3) +
+               u" la porta 2 riflette |Γ| = " + figureText(s.limit, 3) + u", non meno di 1/" +
+               marginText(margin) + u" = " + figureText(1.0 / margin, 3) +
                u": la causa è la porta 2 stessa, che una " + std::u16string(name) + u" non cambia";
     case StabilisingOutcome::PortOneResistance:
         return (isSeries(s.kind) ? u"con la porta 2 aperta la porta 1 presenta Re z11 = "
@@ -88,10 +73,10 @@ std::u16string_view stabilisingKindName(StabilisingKind kind)
 std::u16string stabilisedText(const StabilisedTwoPort &t)
 {
     const StabilityFigures &f = t.figures;
-    return u"R = " + ohmsText(t.ohms) + u": μ = " + figure(f.mu, 3) + u", K = " + figure(f.k, 2) +
-           u", |Δ| = " + figure(f.deltaMagnitude, 3) + u", μ′ = " + figure(f.muPrime, 3) +
-           (f.matchable ? u", MAG = " : u", MSG = ") + figure(f.gainDb, 1) + u" dB, " +
-           figure(t.gainCostDb, 1) + u" dB meno del MSG";
+    return u"R = " + ohmsText(t.ohms) + u": μ = " + figureText(f.mu, 3) + u", K = " +
+           figureText(f.k, 2) + u", |Δ| = " + figureText(f.deltaMagnitude, 3) + u", μ′ = " +
+           figureText(f.muPrime, 3) + (f.matchable ? u", MAG = " : u", MSG = ") +
+           figureText(f.gainDb, 1) + u" dB, " + figureText(t.gainCostDb, 1) + u" dB meno del MSG";
 }
 
 std::u16string stabilisationText(const Stabilisation &s, double margin)
@@ -104,7 +89,7 @@ std::u16string stabilisationText(const Stabilisation &s, double margin)
         return text;
     }
     case StabilisingOutcome::AlreadyStable:
-        return u"nessuna resistenza necessaria: μ = " + figure(s.exact.figures.mu, 3) +
+        return u"nessuna resistenza necessaria: μ = " + figureText(s.exact.figures.mu, 3) +
                u" raggiunge già " + marginText(margin);
     default:
         break;

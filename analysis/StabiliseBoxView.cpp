@@ -15,32 +15,18 @@ namespace {
 
 constexpr double degreesPerRadian = 180.0 / 3.14159265358979323846;
 
-// A figure with decimals, or "infinito" / "indefinito" where it is not finite.
-std::u16string figure(double x, int decimals)
-{
-    if (std::isnan(x))
-        return u"indefinito";
-    if (std::isinf(x))
-        return x > 0 ? u"infinito" : u"-infinito";
-    return fixedDecimals(x, decimals);
-}
-
-std::u16string ohms(double value)
-{
-    return std::isfinite(value) ? engineeringText(value, u"Ω") : figure(value, 2);
-}
-
 std::u16string gainText(const StabilityFigures &f)
 {
-    return (f.matchable ? u"MAG = " : u"MSG = ") + figure(f.gainDb, 1) + u" dB";
+    return (f.matchable ? u"MAG = " : u"MSG = ") + figureText(f.gainDb, 1) + u" dB";
 }
 
 std::u16string deviceText(const StabiliseBoxInput &input, const StabilityFigures &f)
 {
     std::u16string text =
         input.frequency.empty() ? std::u16string(u"Parametri dei campi") : u"A " + input.frequency;
-    return text + u", R1 = " + ohms(input.reference[0]) + u", R2 = " + ohms(input.reference[1]) +
-           u": K = " + figure(f.k, 2) + u", μ = " + figure(f.mu, 3) + u", " + gainText(f);
+    return text + u", R1 = " + ohmsText(input.reference[0]) + u", R2 = " +
+           ohmsText(input.reference[1]) + u": K = " + figureText(f.k, 2) + u", μ = " +
+           figureText(f.mu, 3) + u", " + gainText(f);
 }
 
 const StabilisedTwoPort &inUse(const Stabilisation &s, bool standard)
@@ -57,13 +43,13 @@ StabiliseRow row(const Stabilisation &s, double margin, bool standard)
         return cells;
     }
     cells.stabilises = true;
-    cells.exact = ohms(s.exact.ohms);
-    cells.standard = s.standard ? ohms(s.standard->ohms) : std::u16string(u"nessuno");
+    cells.exact = ohmsText(s.exact.ohms);
+    cells.standard = s.standard ? ohmsText(s.standard->ohms) : std::u16string(u"nessuno");
     const StabilisedTwoPort &t = inUse(s, standard);
-    cells.k = figure(t.figures.k, 2);
-    cells.mu = figure(t.figures.mu, 3);
-    cells.gain = figure(t.figures.gainDb, 1) + u" dB";
-    cells.cost = figure(t.gainCostDb, 1) + u" dB";
+    cells.k = figureText(t.figures.k, 2);
+    cells.mu = figureText(t.figures.mu, 3);
+    cells.gain = figureText(t.figures.gainDb, 1) + u" dB";
+    cells.cost = figureText(t.gainCostDb, 1) + u" dB";
     return cells;
 }
 
@@ -171,9 +157,9 @@ std::u16string circleText(const StabilityCircle &circle)
     const double x = circle.centre.Reale, y = circle.centre.Immaginaria;
     if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(circle.radius)))
         return std::isinf(circle.radius) ? u"una retta (raggio infinito)" : u"indefinito";
-    std::u16string text = u"centro " + figure(std::sqrt(x * x + y * y), 3) + u"∠" +
-                          figure(repeatable::angle(y, x) * degreesPerRadian, 1) + u"°, raggio " +
-                          figure(circle.radius, 3);
+    std::u16string text = u"centro " + figureText(std::sqrt(x * x + y * y), 3) + u"∠" +
+                          figureText(repeatable::angle(y, x) * degreesPerRadian, 1) +
+                          u"°, raggio " + figureText(circle.radius, 3);
     switch (circle.stable) {
     case StableSide::Inside:
         return text + u", stabile all'interno";

@@ -15,4 +15,8 @@ namespace analysis {
 
 std::u16string engineeringText(double value, std::u16string_view unit);
 
+// A resistance in ohms as engineeringText writes it, or its word ("infinito", "indefinito")
+// when it is not finite.
+std::u16string ohmsText(double ohms);
+
 } // namespace analysis

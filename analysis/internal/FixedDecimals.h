@@ -25,6 +25,14 @@ std::u16string significantDigits(double x, int digits);
 // one ("1.0000000001", "0.9999999999999999"); one itself is "1.00". x must be finite.
 std::u16string decimalsApartFromOne(double x, int decimals);
 
+// The word for a figure that is not a finite number: "indefinito" for NaN, "infinito" and
+// "-infinito" for the two infinities.
+std::u16string notFiniteWord(double x);
+
+// x with decimals digits after the point, as fixedDecimals writes it, or its word when x is not
+// finite (notFiniteWord).
+std::u16string figureText(double x, int decimals);
+
 // A count in decimal digits: "37", "0", "48000".
 std::u16string countText(std::size_t n);
 
