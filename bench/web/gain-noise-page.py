@@ -8,7 +8,6 @@ them and the long tasks (Long Tasks API: every task over 50 ms) seen meanwhile.
 Usage: gain-noise-page.py <page folder> [runs, default 20]
 """
 
-import sys
 
 import page_bench
 
@@ -37,10 +36,7 @@ TIMES = """const runs = arguments[0];
 
 
 def main():
-    folder = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    with page_bench.served_page(folder, "1280,900", quiet_start=False,
-                                prefix="moltrena-bench-") as driver:
+    with page_bench.box_bench() as (driver, runs):
         hfss = page_bench.touchstone_file("hfss_twoport.s2p")
         for name, text in (("noise data, K < 1", NOISY), ("HFSS export", hfss)):
             driver.execute_script("""const dt = new DataTransfer(); dt.setData('text/plain', arguments[0]);

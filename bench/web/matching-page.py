@@ -10,7 +10,6 @@ meanwhile.
 Usage: matching-page.py <page folder> [runs, default 20]
 """
 
-import sys
 
 import page_bench
 
@@ -60,10 +59,7 @@ FILL = """const dt = new DataTransfer(); dt.setData('text/plain', arguments[0]);
 
 
 def main():
-    folder = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    with page_bench.served_page(folder, "1280,900", quiet_start=False,
-                                prefix="moltrena-bench-") as driver:
+    with page_bench.box_bench() as (driver, runs):
         hfss = page_bench.touchstone_file("hfss_twoport.s2p")
         typed = "15 2 3 5 450 660 115 -80"
         for name, text, frequency in (("HFSS export, 101 points", hfss, None),

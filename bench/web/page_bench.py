@@ -7,6 +7,7 @@ import contextlib
 import http.server
 import os
 import shutil
+import sys
 import tempfile
 import threading
 
@@ -117,3 +118,13 @@ def served_page(folder, window_size=None, quiet_start=True, prefix="moltrena-web
         yield driver
     finally:
         close(driver, [server], profile)
+
+
+@contextlib.contextmanager
+def box_bench(runs=20):
+    """A box's timing program's page: the page folder sys.argv[1] served at 1280 x 900 and open,
+    the runs sys.argv[2] asks for (runs unless given): the driver and the runs."""
+    folder = sys.argv[1]
+    asked = int(sys.argv[2]) if len(sys.argv) > 2 else runs
+    with served_page(folder, "1280,900", quiet_start=False, prefix="moltrena-bench-") as driver:
+        yield driver, asked

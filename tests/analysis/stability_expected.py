@@ -85,17 +85,6 @@ def figures_of_s(s):
     return f
 
 
-def d(x):
-    x = float(x)
-    if x == float('inf'):
-        return 'inf'
-    if x == float('-inf'):
-        return '-inf'
-    if x != x:
-        return 'nan'
-    return repr(x)
-
-
 def cpp_double(x):
     x = float(x)
     if x == float('inf'):

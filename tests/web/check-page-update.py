@@ -97,6 +97,18 @@ def serve_files(source, site, age):
         os.utime(os.path.join(site, name), (when, when))
 
 
+def served_site(a, work, name, without_worker=False):
+    """A's files, a month old, in a new folder of work named name, on a server of its own (without
+    the service worker's file when asked): the server and the page's address."""
+    site = os.path.join(work, name)
+    os.mkdir(site)
+    serve_files(a, site, MONTH)
+    if without_worker:
+        os.remove(os.path.join(site, "service-worker.js"))
+    server = Server(site)
+    return site, server, "http://127.0.0.1:%d/index.html" % server.server_address[1]
+
+
 def digests(folder, names):
     result = {}
     for name in names:
@@ -258,11 +270,7 @@ def offline(driver, server, on):
 
 def check_new_visit(driver, a, b, work):
     """A visited twice, B served: the next visits show B alone, online and offline."""
-    site = os.path.join(work, "site-visit")
-    os.mkdir(site)
-    serve_files(a, site, MONTH)
-    server = Server(site)
-    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+    site, server, url = served_site(a, work, "site-visit")
     build_a, build_b = build_of(a), build_of(b)
     try:
         open_page(driver, url)
@@ -308,11 +316,7 @@ def check_half_served(driver, a, b, work):
     """B served without its service worker, then with a file of A (a copy half done): A's worker
     stays, gives the page of B its files from the network online and none of A's offline, and B's
     worker takes over only once B is served whole."""
-    site = os.path.join(work, "site-half")
-    os.mkdir(site)
-    serve_files(a, site, MONTH)
-    server = Server(site)
-    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+    site, server, url = served_site(a, work, "site-half")
     build_a, build_b = build_of(a), build_of(b)
     try:
         open_page(driver, url)
@@ -349,12 +353,7 @@ def check_plain_server(driver, a, b, work):
     """Without a service worker (its file not served), only the browser's HTTP cache: after two
     visits of A with files a month old, a reload once B is served shows B whole, its band worker
     too, and so does the next visit."""
-    site = os.path.join(work, "site-plain")
-    os.mkdir(site)
-    serve_files(a, site, MONTH)
-    os.remove(os.path.join(site, "service-worker.js"))
-    server = Server(site)
-    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+    site, server, url = served_site(a, work, "site-plain", without_worker=True)
     try:
         open_page(driver, url)
         open_page(driver, url)
@@ -373,11 +372,7 @@ def check_plain_server(driver, a, b, work):
 
 def check_note(driver, a, b, work, shots):
     """A page of A left open says when B is ready, and its button reloads it into B."""
-    site = os.path.join(work, "site-note")
-    os.mkdir(site)
-    serve_files(a, site, MONTH)
-    server = Server(site)
-    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+    site, server, url = served_site(a, work, "site-note")
     try:
         open_page(driver, url)
         check(wait_for_controller(driver, build_of(a)), "note: A's service worker controls")
