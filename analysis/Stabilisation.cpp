@@ -265,6 +265,20 @@ bool finite(const Complesso &x)
     return std::isfinite(x.Reale) && std::isfinite(x.Immaginaria);
 }
 
+// R across the port whose z-parameter is port, other the other port's, in s: with
+// d = R + port, port becomes port·R/d, z12 and z21 are times R/d, other less z12·z21/d. Every
+// value is read before any is written.
+void shunt(Complesso &port, Complesso &other, ParametriZ &s, double ohms)
+{
+    const Complesso d = plus(port, {ohms, 0.0});
+    const Complesso share = overDirect({ohms, 0.0}, d);
+    const Complesso across = overDirect(times(s.z12, s.z21), d);
+    port = times(port, share);
+    s.z12 = times(s.z12, share);
+    s.z21 = times(s.z21, share);
+    other = minus(other, across);
+}
+
 } // namespace
 
 bool isSeries(StabilisingKind kind)
@@ -282,25 +296,12 @@ ParametriZ withResistor(const ParametriZ &z, StabilisingKind kind, double ohms)
     case StabilisingKind::SeriesPort2:
         s.z22.Reale = z.z22.Reale + ohms;
         break;
-    case StabilisingKind::ShuntPort1: {
-        // R ∥ port 1: z11 R/(R + z11), z12 and z21 times R/(R + z11), z22 - z12·z21/(R + z11).
-        const Complesso d = plus(z.z11, {ohms, 0.0});
-        const Complesso share = overDirect({ohms, 0.0}, d);
-        s.z11 = times(z.z11, share);
-        s.z12 = times(z.z12, share);
-        s.z21 = times(z.z21, share);
-        s.z22 = minus(z.z22, overDirect(times(z.z12, z.z21), d));
+    case StabilisingKind::ShuntPort1:
+        shunt(s.z11, s.z22, s, ohms);
         break;
-    }
-    case StabilisingKind::ShuntPort2: {
-        const Complesso d = plus(z.z22, {ohms, 0.0});
-        const Complesso share = overDirect({ohms, 0.0}, d);
-        s.z22 = times(z.z22, share);
-        s.z12 = times(z.z12, share);
-        s.z21 = times(z.z21, share);
-        s.z11 = minus(z.z11, overDirect(times(z.z12, z.z21), d));
+    case StabilisingKind::ShuntPort2:
+        shunt(s.z22, s.z11, s, ohms);
         break;
-    }
     }
     return s;
 }
