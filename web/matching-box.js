@@ -43,12 +43,7 @@
         matchingFrequency.setAttribute('aria-label', t.frequencyName);
         matchingUnit.setAttribute('aria-label', t.unitName);
         matchingReference.setAttribute('aria-label', t.referenceName);
-        matchingUnit.replaceChildren(...t.units.map((name, i) => {
-            const option = document.createElement('option');
-            option.value = String(i);
-            option.textContent = name;
-            return option;
-        }));
+        M.fillOptions(matchingUnit, t.units);
         showLabel(byId('MatchingUpdate'), t.update);
         showLabel(byId('MatchingCopy'), t.copy);
         byId('MatchingClose').textContent = t.close;

@@ -48,12 +48,7 @@
         }
         M.showLabel(byId('MatchingSeriesLabel'), t.seriesLabel);
         series.setAttribute('aria-label', t.seriesName);
-        series.replaceChildren(...t.series.map((name, i) => {
-            const option = document.createElement('option');
-            option.value = String(i);
-            option.textContent = name;
-            return option;
-        }));
+        M.fillOptions(series, t.series);
         M.showLabel(copyButtons[0], t.copyTouchstone);
         M.showLabel(copyButtons[1], t.copyNetlist);
         byId('MatchingResponse').setAttribute('aria-label', t.plotName);

@@ -149,6 +149,16 @@
         element.replaceChildren(text.slice(0, at), letter, text.slice(at + 2));
     }
 
+    // A selector's options: one a name, its value its index.
+    function fillOptions(select, names) {
+        select.replaceChildren(...names.map((name, i) => {
+            const option = document.createElement('option');
+            option.value = String(i);
+            option.textContent = name;
+            return option;
+        }));
+    }
+
     // SVG text the C++ wrote, parsed and put into container as nodes, named name; false (and
     // container emptied) for a text that is not SVG. No markup of any pasted text is ever read
     // as the page's own.
@@ -230,6 +240,7 @@
         plainKey,
         altKey,
         showLabel,
+        fillOptions,
         showSvg,
         copyText,
         writeClipboard,
