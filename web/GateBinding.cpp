@@ -110,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE void moltrena_filled_point()
 
 // Whether "Rete di adattamento" may open for the fields and results shown, answered as JSON:
 // {"refusal": the window's message} or {"point": the script's record of the point the fields
-// still show, or null}; moltrena_matching then takes the pair.
+// still show, or null}; moltrena_matching_box then takes the pair.
 EMSCRIPTEN_KEEPALIVE void moltrena_matching_opening()
 {
     const analysis::NetworksOpening opening =
