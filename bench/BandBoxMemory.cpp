@@ -4,7 +4,8 @@
 // size in a process of its own so that one peak does not hide the other. The band repeats the six
 // points of a narrow transistor band (NarrowBand.h), every 100th row a near-lossless line's point
 // (NearLosslessLine.h) whose row says "adattabile in teoria, ma il calcolo non converge" across
-// the four parts; each row its own frequency.
+// the four parts; each row its own frequency. A single size given runs in this process itself, so
+// that a heap profiler (heaptrack, valgrind's massif) follows it.
 // Usage: QT_QPA_PLATFORM=offscreen build/bench/moltrena_band_box_memory [ROWS...]
 #include "Band.h"
 #include "BandBox.h"
@@ -91,6 +92,8 @@ int main(int argc, char *argv[])
     }
     if (sizes.empty())
         sizes = {48000, 2};
+    if (sizes.size() == 1) // alone, in this process, where heaptrack and massif see it
+        return measure(1, argv, sizes.front());
     for (long rows : sizes) {
         std::fflush(stdout);
         const pid_t child = fork();

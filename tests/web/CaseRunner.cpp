@@ -302,10 +302,6 @@ std::string bandOf(std::vector<touchstone::Point> bandPoints)
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const analysis::BandRow &row = rows[r];
         out += " | row";
-        for (const std::u16string &caption : analysis::bandCaptions(row))
-            out.append(" ").append(hex(caption));
-        for (const std::u16string &full : analysis::bandFullValues(row))
-            out.append(" ").append(hex(full));
         out.append(" ").append(hex(row.verdict)).append(row.verified ? " 1" : " 0");
         const analysis::StabilityFigures &f = row.figures;
         for (const double x :

@@ -72,8 +72,8 @@ function caseLine([kind, ...args]) {
 
 // --- The WebAssembly side, in a worker per slice of the cases -------------------------------
 
-// A row's record (web/BandRecords.h) read as the protocol's words of a row: texts and flags as they
-// are, doubles as their bits.
+// A row's record (web/BandRecords.h) read as the protocol's words of a row: the verdict and flags as
+// they are, doubles as their bits.
 function recordRows(records, count) {
     let at = 0;
     const length = () => (records.charCodeAt(at++) << 16) + records.charCodeAt(at++);
@@ -92,8 +92,7 @@ function recordRows(records, count) {
     const rows = [];
     for (let r = 0; r < count && at < records.length; ++r) {
         const words = [];
-        for (let k = 0; k < 9; ++k)
-            words.push(text());
+        words.push(text());
         words.push(records[at++]);
         for (let k = 0; k < 14; ++k)
             words.push(bits());
