@@ -5,7 +5,9 @@
 // points of a narrow transistor band (NarrowBand.h), every 100th row a near-lossless line's point
 // (NearLosslessLine.h) whose row says "adattabile in teoria, ma il calcolo non converge" across
 // the four parts; each row its own frequency. A single size given runs in this process itself, so
-// that a heap profiler (heaptrack, valgrind's massif) follows it.
+// that a heap profiler (heaptrack, valgrind's massif) follows it; its peak then counts the shared
+// libraries' pages this process touched before, which a forked child only counts once it touches
+// them again (about 6 MiB more).
 // Usage: QT_QPA_PLATFORM=offscreen build/bench/moltrena_band_box_memory [ROWS...]
 #include "Band.h"
 #include "BandBox.h"
