@@ -15,13 +15,16 @@
 //   solve x1 .. x8      calcoloimmagine of z11, z12, z21, z22 (real, imaginary): the bits
 //   paste n t           planPaste of t with the focus in field n (0..7), each point's fill
 //   band t              the whole band of Touchstone data t (the points of its chooser, or the
-//                       one point of a text that fills the fields): every row as its record
-//                       holds it, verdict, flag, pair, figures (bits), and its view in the band's
-//                       box (BandBoxView.h): cells (the captions among them), tooltip (the full
-//                       values), note and whether "Stabilizza…" is offered; the summary, the copied table, the columns' headers, the copied
+//                       one point of a text that fills the fields): every row's captions, full
+//                       values, verdict, flag, pair, figures (bits), and its view in the band's
+//                       box (BandBoxView.h): cells, tooltip, note and whether "Stabilizza…" is
+//                       offered; the summary, the copied table, the columns' headers, the copied
 //                       HTML, the chart's SVG (UTF-8 bytes in hexadecimal) without a row marked
 //                       and with the middle row marked, and the box's words and sizes
 //                       (BandBoxTexts.h)
+//   bandpage t          as band, each row without its captions and full values: as its record
+//                       (web/BandRecords.h) hands it to the page, which shows them in the cells
+//                       and the tooltip
 //   matching t1 .. t8 f u r
 //                       the "Rete di adattamento" box for the pair of "Calcola" on eight field
 //                       texts, with its frequency text f in unit u (a digit: 0 Hz .. 3 GHz) and

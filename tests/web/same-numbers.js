@@ -183,7 +183,7 @@ async function wasmAnswers({pageModule, casesModule, lines}) {
         page._moltrena_calcola();
         answers[i] = record.join(' | ');
     });
-    input = rest.map(i => lines[i].replace(/^bandpage /, 'band ')).join('\n');
+    input = rest.map(i => lines[i]).join('\n');
     other._moltrena_cases();
     output.split('\n').slice(0, rest.length).forEach((answer, k) => (answers[rest[k]] = answer));
     return {answers, pageBands};
@@ -207,8 +207,7 @@ function nativeAnswers(program, lines) {
                 return reject(new Error(`${program} ended with ${code}`));
             resolve(Buffer.concat(chunks).toString('latin1').split('\n').slice(0, lines.length));
         });
-        // The native build has one band; the page's way to it is WebAssembly's alone.
-        child.stdin.end(lines.map(line => line.replace(/^bandpage /, 'band ')).join('\n') + '\n');
+        child.stdin.end(lines.join('\n') + '\n');
     });
 }
 
