@@ -63,7 +63,9 @@ int measure(int argc, char *argv[], long rows)
     Form1 form;
     form.show();
     QApplication::processEvents();
-    auto band = std::make_unique<analysis::Band>(syntheticBand(rows));
+    // The chooser's points, and the band over them without a copy, as the window's (runBand).
+    const std::vector<touchstone::Point> points = syntheticBand(rows);
+    auto band = std::make_unique<analysis::Band>(&points);
     band->computeAll();
     const long beforeBox = statusKb("VmHWM");
     {

@@ -155,6 +155,22 @@ TEST(BandRowByRow, AsAWorkerComputesIt)
         EXPECT_TRUE(sameRow(band.rows()[i], analysis::bandRow(points, i))) << i;
 }
 
+// A band over points held elsewhere shows those very points, not a copy, and the rows a band of
+// its own gives.
+TEST(BandOverHeldPoints, TheSameRowsWithoutACopy)
+{
+    const std::vector<Point> points = touchstonefiles::points("hfss_twoport.s2p");
+    analysis::Band held(&points);
+    analysis::Band own(points);
+    held.computeAll(3);
+    own.computeAll(1);
+    EXPECT_EQ(&held.points(), &points);
+    ASSERT_TRUE(held.complete());
+    ASSERT_EQ(held.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_TRUE(sameRow(held.rows()[i], own.rows()[i])) << i;
+}
+
 TEST(BandCancel, NoRowBegunAfterIt)
 {
     analysis::Band band(touchstonefiles::points("hfss_twoport.s2p"));
