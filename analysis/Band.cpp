@@ -5,8 +5,15 @@
 namespace analysis {
 
 Band::Band(std::vector<touchstone::Point> points)
-    : m_points(std::move(points))
-    , m_rows(m_points.size())
+    : m_own(std::move(points))
+    , m_points(&m_own)
+    , m_rows(m_own.size())
+{
+}
+
+Band::Band(const std::vector<touchstone::Point> *held)
+    : m_points(held)
+    , m_rows(held->size())
 {
 }
 
@@ -15,9 +22,9 @@ bool Band::computeNext()
     if (cancelled())
         return false;
     const std::size_t i = m_next.fetch_add(1, std::memory_order_relaxed);
-    if (i >= m_points.size())
+    if (i >= m_points->size())
         return false;
-    m_rows[i] = bandRow(m_points, i);
+    m_rows[i] = bandRow(*m_points, i);
     m_done.fetch_add(1, std::memory_order_release);
     return true;
 }

@@ -18,11 +18,14 @@ namespace analysis {
 class Band {
 public:
     explicit Band(std::vector<touchstone::Point> points);
+    // A band over points held elsewhere, which must outlive it (the chooser's, while the band's
+    // box is open over them): the points are not copied.
+    explicit Band(const std::vector<touchstone::Point> *held);
     Band(const Band &) = delete;
     Band &operator=(const Band &) = delete;
 
-    const std::vector<touchstone::Point> &points() const { return m_points; }
-    std::size_t size() const { return m_points.size(); }
+    const std::vector<touchstone::Point> &points() const { return *m_points; }
+    std::size_t size() const { return m_points->size(); }
 
     // Computes the next row no one has taken, on the calling thread. False, computing nothing,
     // once every row has been taken or the band is cancelled.
@@ -44,7 +47,8 @@ public:
     const std::vector<BandRow> &rows() const { return m_rows; }
 
 private:
-    std::vector<touchstone::Point> m_points;
+    std::vector<touchstone::Point> m_own;           // empty when the points are held elsewhere
+    const std::vector<touchstone::Point> *m_points; // m_own, or the points held elsewhere
     std::vector<BandRow> m_rows;
     std::atomic<std::size_t> m_next{0};
     std::atomic<std::size_t> m_done{0};

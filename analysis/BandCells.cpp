@@ -70,8 +70,8 @@ std::u16string bandCell(const touchstone::Point &point, const BandRow &row, Band
             return std::u16string(matchWithoutPair);
         [[fallthrough]];
     default:
-        return row.captions[static_cast<std::size_t>(column) -
-                            static_cast<std::size_t>(BandColumn::ReZI1)];
+        return bandCaption(row, static_cast<std::size_t>(column) -
+                                    static_cast<std::size_t>(BandColumn::ReZI1));
     }
 }
 

@@ -4,7 +4,10 @@
 // size in a process of its own so that one peak does not hide the other. The band repeats the six
 // points of a narrow transistor band (NarrowBand.h), every 100th row a near-lossless line's point
 // (NearLosslessLine.h) whose row says "adattabile in teoria, ma il calcolo non converge" across
-// the four parts; each row its own frequency.
+// the four parts; each row its own frequency. A single size given runs in this process itself, so
+// that a heap profiler (heaptrack, valgrind's massif) follows it; its peak then counts the shared
+// libraries' pages this process touched before, which a forked child only counts once it touches
+// them again (about 6 MiB more).
 // Usage: QT_QPA_PLATFORM=offscreen build/bench/moltrena_band_box_memory [ROWS...]
 #include "Band.h"
 #include "BandBox.h"
@@ -60,7 +63,9 @@ int measure(int argc, char *argv[], long rows)
     Form1 form;
     form.show();
     QApplication::processEvents();
-    auto band = std::make_unique<analysis::Band>(syntheticBand(rows));
+    // The chooser's points, and the band over them without a copy, as the window's (runBand).
+    const std::vector<touchstone::Point> points = syntheticBand(rows);
+    auto band = std::make_unique<analysis::Band>(&points);
     band->computeAll();
     const long beforeBox = statusKb("VmHWM");
     {
@@ -91,6 +96,8 @@ int main(int argc, char *argv[])
     }
     if (sizes.empty())
         sizes = {48000, 2};
+    if (sizes.size() == 1) // alone, in this process, where heaptrack and massif see it
+        return measure(1, argv, sizes.front());
     for (long rows : sizes) {
         std::fflush(stdout);
         const pid_t child = fork();

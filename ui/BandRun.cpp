@@ -81,7 +81,7 @@ private:
 std::unique_ptr<analysis::Band> runBand(const std::vector<touchstone::Point> &points,
                                         QWidget *parent)
 {
-    auto band = std::make_unique<analysis::Band>(points);
+    auto band = std::make_unique<analysis::Band>(&points);
     std::atomic<bool> finished{false};
     std::thread worker([&] {
         band->computeAll();

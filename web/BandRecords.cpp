@@ -15,7 +15,7 @@ void putLength(std::u16string &out, std::size_t n)
     out += static_cast<char16_t>(n & 0xffff);
 }
 
-void putText(std::u16string &out, const std::u16string &text)
+void putText(std::u16string &out, std::u16string_view text)
 {
     putLength(out, text.size());
     out += text;
@@ -33,10 +33,6 @@ void putDouble(std::u16string &out, double x)
 
 void putRecord(std::u16string &out, const analysis::BandRow &row)
 {
-    for (const std::u16string &caption : row.captions)
-        putText(out, caption);
-    for (const std::u16string &full : row.fullValues)
-        putText(out, full);
     putText(out, row.verdict);
     out += row.verified ? u'1' : u'0';
     const analysis::StabilityFigures &f = row.figures;
@@ -55,11 +51,9 @@ RecordReader::RecordReader(std::u16string_view text)
 
 bool RecordReader::row(analysis::BandRow &row)
 {
-    for (std::u16string &caption : row.captions)
-        text(caption);
-    for (std::u16string &full : row.fullValues)
-        text(full);
-    text(row.verdict);
+    std::u16string verdict;
+    text(verdict);
+    row.verdict = analysis::heldVerdict(verdict);
     row.verified = flag();
     analysis::StabilityFigures &f = row.figures;
     for (double *x :

@@ -7,11 +7,13 @@
 #include <string_view>
 
 // The band's rows as record text, which one instance of the page's module (a Web Worker's)
-// writes and another (the page's) reads back to the same rows to the bit: code units, each text
-// as its length (two units, highest first) and its units as they are (an unpaired surrogate
-// included), each double as its 64 bits (four units, highest first: -0.0, a NaN's payload, an
-// infinity and a subnormal come back as they were), each flag as '0' or '1'. Plain C++ on the
-// analysis library, so that a native test holds it.
+// writes and another (the page's) reads back to the same rows to the bit: code units, the
+// verdict as its length (two units, highest first) and its units as they are (an unpaired
+// surrogate included), each double as its 64 bits (four units, highest first: -0.0, a NaN's
+// payload, an infinity and a subnormal come back as they were), each flag as '0' or '1'. The
+// result texts are not carried: the reading instance writes them from the pair with the same
+// functions (bandCaption, bandFullValue). Plain C++ on the analysis library, so that a native
+// test holds it.
 namespace bandrecords {
 
 // Appends row's record to out.

@@ -5,9 +5,13 @@
 #include "Band.h"
 #include "BandSummary.h"
 #include "ChooserRow.h"
+#include "ComandoCalcola.h"
+#include "FakeForm1.h"
 #include "NearLosslessLine.h"
+#include "PastePlan.h"
 #include "TouchstoneFiles.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -16,6 +20,17 @@
 namespace {
 
 using analysis::BandColumn;
+
+// The captions the window shows after a pick of point and "Calcola".
+std::array<std::u16string, 4> commandCaptions(const touchstone::Point &point)
+{
+    const FieldFill fill = fillFromPoint(point);
+    FakeForm1 form;
+    for (std::size_t i = 0; i < fill.texts.size(); ++i)
+        form.texts[fill.first + i] = fill.texts[i];
+    eseguiCalcola(form);
+    return form.captions;
+}
 
 // Each row of the real files against the chooser's row of its point and the command's texts.
 TEST(BandCells, AsTheChooserAndTheResultsShowThem)
@@ -38,11 +53,12 @@ TEST(BandCells, AsTheChooserAndTheResultsShowThem)
                 gain = gain.substr(0, gain.size() - 3);
             EXPECT_TRUE(analysis::bandCell(point, row, BandColumn::Gain) == gain);
             const bool note = !row.verified && row.figures.matchable;
+            const std::array<std::u16string, 4> captions = commandCaptions(point);
             EXPECT_TRUE(analysis::bandCell(point, row, BandColumn::ReZI1) ==
-                        (note ? std::u16string(analysis::matchWithoutPair) : row.captions[0]));
-            EXPECT_TRUE(analysis::bandCell(point, row, BandColumn::ImZI1) == row.captions[1]);
-            EXPECT_TRUE(analysis::bandCell(point, row, BandColumn::ReZI2) == row.captions[2]);
-            EXPECT_TRUE(analysis::bandCell(point, row, BandColumn::ImZI2) == row.captions[3]);
+                        (note ? std::u16string(analysis::matchWithoutPair) : captions[0]));
+            EXPECT_TRUE(analysis::bandCell(point, row, BandColumn::ImZI1) == captions[1]);
+            EXPECT_TRUE(analysis::bandCell(point, row, BandColumn::ReZI2) == captions[2]);
+            EXPECT_TRUE(analysis::bandCell(point, row, BandColumn::ImZI2) == captions[3]);
             EXPECT_EQ(analysis::bandCell(point, row, BandColumn::ImZI2).empty(), !row.verified);
         }
     }

@@ -35,7 +35,8 @@ bool sameFigures(const analysis::StabilityFigures &a, const analysis::StabilityF
 
 bool sameRow(const BandRow &a, const BandRow &b)
 {
-    return a.captions == b.captions && a.fullValues == b.fullValues && a.verdict == b.verdict &&
+    return analysis::bandCaptions(a) == analysis::bandCaptions(b) &&
+           analysis::bandFullValues(a) == analysis::bandFullValues(b) && a.verdict == b.verdict &&
            a.verified == b.verified && sameBits(a.zi1.Reale, b.zi1.Reale) &&
            sameBits(a.zi1.Immaginaria, b.zi1.Immaginaria) && sameBits(a.zi2.Reale, b.zi2.Reale) &&
            sameBits(a.zi2.Immaginaria, b.zi2.Immaginaria) && sameFigures(a.figures, b.figures);
@@ -90,10 +91,10 @@ TEST_P(EveryPoint, RowIsWhatPickThenCalcolaShows)
         SCOPED_TRACE(testing::Message() << GetParam().name << " at " << i);
         const FakeForm1 form = pickThenCalcola(points[i]);
         const BandRow row = analysis::bandRow(points, i);
-        EXPECT_EQ(row.captions, form.captions);
-        EXPECT_EQ(row.fullValues, form.fullValues);
+        EXPECT_EQ(analysis::bandCaptions(row), form.captions);
+        EXPECT_EQ(analysis::bandFullValues(row), form.fullValues);
         ASSERT_EQ(form.messages().size(), 1u);
-        EXPECT_EQ(row.verdict, form.messages().front());
+        EXPECT_EQ(std::u16string(row.verdict), form.messages().front());
         EXPECT_EQ(row.verified, !form.fullValues[0].empty());
         if (row.verified) {
             EXPECT_TRUE(sameBits(row.zi1.Reale, readBack(form.fullValues[0])));
@@ -152,6 +153,22 @@ TEST(BandRowByRow, AsAWorkerComputesIt)
     EXPECT_EQ(steps, points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
         EXPECT_TRUE(sameRow(band.rows()[i], analysis::bandRow(points, i))) << i;
+}
+
+// A band over points held elsewhere shows those very points, not a copy, and the rows a band of
+// its own gives.
+TEST(BandOverHeldPoints, TheSameRowsWithoutACopy)
+{
+    const std::vector<Point> points = touchstonefiles::points("hfss_twoport.s2p");
+    analysis::Band held(&points);
+    analysis::Band own(points);
+    held.computeAll(3);
+    own.computeAll(1);
+    EXPECT_EQ(&held.points(), &points);
+    ASSERT_TRUE(held.complete());
+    ASSERT_EQ(held.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_TRUE(sameRow(held.rows()[i], own.rows()[i])) << i;
 }
 
 TEST(BandCancel, NoRowBegunAfterIt)

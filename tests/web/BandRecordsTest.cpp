@@ -1,7 +1,7 @@
 // The band's record text (web/BandRecords.h), natively: rows with every kind of field written and
-// read back to the bit, in order, several to a text; the format as the header states it, unit by
-// unit; and records cut short, or with a flag that is neither '0' nor '1', refused without a read
-// past the text.
+// read back to the bit, in order, several to a text, and their result texts with them; the format
+// as the header states it, unit by unit; and records cut short, or with a flag that is neither '0'
+// nor '1', refused without a read past the text.
 #include "BandRecords.h"
 
 #include <gtest/gtest.h>
@@ -50,18 +50,16 @@ std::vector<double *> doubles(BandRow &row)
             &f.gammaML.Immaginaria};
 }
 
-// Every field of the two rows the same, texts unit by unit and doubles bit by bit; the first that
-// differs otherwise.
+// Every field of the two rows the same, the verdict unit by unit and doubles bit by bit; the first
+// that differs otherwise.
 std::string difference(BandRow a, BandRow b)
 {
-    for (std::size_t i = 0; i < a.captions.size(); ++i) {
-        if (a.captions[i] != b.captions[i])
-            return "caption " + std::to_string(i);
-        if (a.fullValues[i] != b.fullValues[i])
-            return "full value " + std::to_string(i);
-    }
     if (a.verdict != b.verdict)
         return "verdict";
+    if (analysis::bandCaptions(a) != analysis::bandCaptions(b))
+        return "captions";
+    if (analysis::bandFullValues(a) != analysis::bandFullValues(b))
+        return "full values";
     if (a.verified != b.verified)
         return "verified";
     if (a.figures.matchable != b.figures.matchable)
@@ -125,24 +123,19 @@ const std::vector<std::u16string> oddTexts = {
     std::u16string(70001, u'1'),
 };
 
-// Rows of every kind: each text of oddTexts in each text field in turn, each double of oddDoubles
-// in each double field, the four pairs of flags.
+// Rows of every kind: each text of oddTexts as the verdict in turn, each double of oddDoubles in
+// each double field, the four pairs of flags.
 std::vector<BandRow> oddRows()
 {
     std::vector<BandRow> rows;
     for (std::size_t k = 0; k < oddDoubles.size(); ++k) {
         BandRow row = rowOf(oddDoubles, k);
-        const std::size_t t = k % oddTexts.size();
-        for (std::size_t i = 0; i < row.captions.size(); ++i) {
-            row.captions[i] = oddTexts[(t + i) % oddTexts.size()];
-            row.fullValues[i] = oddTexts[(t + i + 4) % oddTexts.size()];
-        }
-        row.verdict = oddTexts[(t + 8) % oddTexts.size()];
+        row.verdict = oddTexts[k % oddTexts.size()];
         row.verified = (k & 1) != 0;
         row.figures.matchable = (k & 2) != 0;
         rows.push_back(row);
     }
-    rows.push_back(BandRow{}); // as a row starts: empty texts, NaN pair, zero figures
+    rows.push_back(BandRow{}); // as a row starts: empty verdict, NaN pair, zero figures
     return rows;
 }
 
@@ -172,7 +165,7 @@ TEST(BandRecords, EachRowAloneComesBackOverAnyRowBefore)
 {
     // A reader's row is overwritten whole, whatever it held.
     BandRow held = rowOf(oddDoubles, 3);
-    held.captions[0] = u"left over";
+    held.verdict = u"left over";
     held.verified = held.figures.matchable = true;
     for (const BandRow &row : oddRows()) {
         std::u16string text;
@@ -186,10 +179,9 @@ TEST(BandRecords, EachRowAloneComesBackOverAnyRowBefore)
 
 TEST(BandRecords, TheFormatAsTheHeaderStatesIt)
 {
+    const std::u16string verdict = u"ok\xD800" + std::u16string(65537, u'z');
     BandRow row;
-    row.captions = {u"A", u"", u"\xD800", u"BC"};
-    row.fullValues = {u"", u"", u"", std::u16string(65537, u'z')};
-    row.verdict = u"ok";
+    row.verdict = verdict;
     row.verified = true;
     const std::vector<double *> x = doubles(row);
     for (std::size_t i = 0; i < x.size(); ++i)
@@ -197,16 +189,9 @@ TEST(BandRecords, TheFormatAsTheHeaderStatesIt)
     row.figures.matchable = false;
 
     std::u16string expected;
-    const auto text = [&](const std::u16string &t) {
-        expected += char16_t(t.size() >> 16);
-        expected += char16_t(t.size() & 0xffff);
-        expected += t;
-    };
-    for (const std::u16string &t : row.captions)
-        text(t);
-    for (const std::u16string &t : row.fullValues)
-        text(t);
-    text(row.verdict);
+    expected += char16_t(verdict.size() >> 16);
+    expected += char16_t(verdict.size() & 0xffff);
+    expected += verdict;
     expected += u'1';
     // The record's order of the doubles: the pair, K, |Δ|, μ, μ′, the gain, MSG, Γ_MS, Γ_ML.
     for (std::size_t i = 0; i < x.size(); ++i) {
@@ -224,8 +209,6 @@ TEST(BandRecords, TheFormatAsTheHeaderStatesIt)
 TEST(BandRecords, ARecordCutShortAnywhereIsRefused)
 {
     BandRow row = rowOf(oddDoubles, 5);
-    row.captions = {u"11.88E+00", u"-16.39E+00", u"91.07E+00", u"-22.10E+01"};
-    row.fullValues = {u"11.878878333941712", u"-16.3", u"91.1", u"\xDC00"};
     row.verdict = u"10";
     std::u16string whole;
     putRecord(whole, row);
@@ -247,7 +230,7 @@ TEST(BandRecords, ARecordCutShortAnywhereIsRefused)
 
 TEST(BandRecords, ALengthBeyondTheTextIsRefused)
 {
-    // A first caption said to be 0xffffffff units long, then a few: no read past the text.
+    // A verdict said to be 0xffffffff units long, then a few: no read past the text.
     const std::u16string text = std::u16string(u"\xFFFF\xFFFF") + u"abc";
     RecordReader reader(text);
     BandRow back;
@@ -260,9 +243,9 @@ TEST(BandRecords, AFlagOtherThanZeroOrOneIsRefused)
     row.verdict = u"x";
     std::u16string whole;
     putRecord(whole, row);
-    // verified follows the nine texts (each its two length units here, the verdict one more);
-    // matchable is the last unit.
-    const std::size_t verified = 9 * 2 + 1;
+    // verified follows the verdict (its two length units and its one unit); matchable is the last
+    // unit.
+    const std::size_t verified = 2 + 1;
     const std::size_t matchable = whole.size() - 1;
     ASSERT_EQ(whole[verified], u'0');
     ASSERT_EQ(whole[matchable], u'0');

@@ -288,7 +288,9 @@ std::string bandBoxWords()
            decimal(std::size_t(words::imageScale));
 }
 
-std::string bandOf(std::vector<touchstone::Point> bandPoints)
+// The band of bandPoints in the protocol's words; with the rows' result texts unless asRecords,
+// where a row is what its record (web/BandRecords.h) carries.
+std::string bandOf(std::vector<touchstone::Point> bandPoints, bool asRecords = false)
 {
     analysis::Band computed(std::move(bandPoints));
     if (computed.size() == 0)
@@ -302,10 +304,12 @@ std::string bandOf(std::vector<touchstone::Point> bandPoints)
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const analysis::BandRow &row = rows[r];
         out += " | row";
-        for (const std::u16string &caption : row.captions)
-            out.append(" ").append(hex(caption));
-        for (const std::u16string &full : row.fullValues)
-            out.append(" ").append(hex(full));
+        if (!asRecords) {
+            for (const std::u16string &caption : analysis::bandCaptions(row))
+                out.append(" ").append(hex(caption));
+            for (const std::u16string &full : analysis::bandFullValues(row))
+                out.append(" ").append(hex(full));
+        }
         out.append(" ").append(hex(row.verdict)).append(row.verified ? " 1" : " 0");
         const analysis::StabilityFigures &f = row.figures;
         for (const double x :
@@ -764,7 +768,7 @@ std::string responseFile(const std::vector<std::string_view> &w)
 
 std::string band(const std::vector<std::string_view> &w)
 {
-    return bandOf(bandPoints(text(w.size() > 1 ? w[1] : "-")));
+    return bandOf(bandPoints(text(w.size() > 1 ? w[1] : "-")), w[0] == "bandpage");
 }
 
 // The band of t's points with the resistor "Stabilizza la banda" gives for the rows first..last
@@ -830,7 +834,7 @@ std::string runCase(std::string_view line)
         return paste(w);
     if (w[0] == "time")
         return time(w);
-    if (w[0] == "band")
+    if (w[0] == "band" || w[0] == "bandpage")
         return band(w);
     if (w[0] == "matching")
         return matching(w);

@@ -22,6 +22,9 @@
 //                       HTML, the chart's SVG (UTF-8 bytes in hexadecimal) without a row marked
 //                       and with the middle row marked, and the box's words and sizes
 //                       (BandBoxTexts.h)
+//   bandpage t          as band, each row without its captions and full values: as its record
+//                       (web/BandRecords.h) hands it to the page, which shows them in the cells
+//                       and the tooltip
 //   matching t1 .. t8 f u r
 //                       the "Rete di adattamento" box for the pair of "Calcola" on eight field
 //                       texts, with its frequency text f in unit u (a digit: 0 Hz .. 3 GHz) and

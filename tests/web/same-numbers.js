@@ -72,8 +72,8 @@ function caseLine([kind, ...args]) {
 
 // --- The WebAssembly side, in a worker per slice of the cases -------------------------------
 
-// A row's record (web/BandRecords.h) read as the protocol's words of a row: texts and flags as they
-// are, doubles as their bits.
+// A row's record (web/BandRecords.h) read as the protocol's words of a row: the verdict and flags as
+// they are, doubles as their bits.
 function recordRows(records, count) {
     let at = 0;
     const length = () => (records.charCodeAt(at++) << 16) + records.charCodeAt(at++);
@@ -92,8 +92,7 @@ function recordRows(records, count) {
     const rows = [];
     for (let r = 0; r < count && at < records.length; ++r) {
         const words = [];
-        for (let k = 0; k < 9; ++k)
-            words.push(text());
+        words.push(text());
         words.push(records[at++]);
         for (let k = 0; k < 14; ++k)
             words.push(bits());
@@ -184,7 +183,7 @@ async function wasmAnswers({pageModule, casesModule, lines}) {
         page._moltrena_calcola();
         answers[i] = record.join(' | ');
     });
-    input = rest.map(i => lines[i].replace(/^bandpage /, 'band ')).join('\n');
+    input = rest.map(i => lines[i]).join('\n');
     other._moltrena_cases();
     output.split('\n').slice(0, rest.length).forEach((answer, k) => (answers[rest[k]] = answer));
     return {answers, pageBands};
@@ -208,8 +207,7 @@ function nativeAnswers(program, lines) {
                 return reject(new Error(`${program} ended with ${code}`));
             resolve(Buffer.concat(chunks).toString('latin1').split('\n').slice(0, lines.length));
         });
-        // The native build has one band; the page's way to it is WebAssembly's alone.
-        child.stdin.end(lines.map(line => line.replace(/^bandpage /, 'band ')).join('\n') + '\n');
+        child.stdin.end(lines.join('\n') + '\n');
     });
 }
 
