@@ -376,12 +376,11 @@ ResponsePlot responsePlot(const MatchingResponse &response, double f0, double wi
                               PlotInk::Mark,
                               plotStyle.frameWidth,
                               true});
-        plot.texts.push_back(
-            {{x + gap, plot.frame.top + 2.0 * plotStyle.barHeight + 2.0 + plotStyle.fontSize},
-             u"f0",
-             x + gap + plotTextWidth(u"f0") > plot.frame.right ? PlotAnchor::End
-                                                               : PlotAnchor::Start,
-             PlotInk::Frame});
+        plot.texts.push_back({{x + gap, top - gap - 0.6 * plotStyle.fontSize},
+                              u"f0",
+                              x + gap + plotTextWidth(u"f0") > plot.frame.right ? PlotAnchor::End
+                                                                                : PlotAnchor::Start,
+                              PlotInk::Frame});
         if (plot.texts.back().anchor == PlotAnchor::End)
             plot.texts.back().at.x = x - gap;
     }

@@ -9,9 +9,10 @@
 // description of what to draw, which the window paints with QPainter and the web page writes as
 // SVG (ResponseSvg.h): a frame with its grid, the dB axis on the left and the frequency axis below
 // with their ticks' numbers and units, the three curves (GT and the input and output return
-// losses), the design frequency f0 as a dashed line, the band where GT stays within 1 dB and the
-// band where both return losses pass 10 dB as bars along the frame's top, the band where both
-// hold at once shaded, and a legend above the frame. Coordinates are pixels of a picture of the
+// losses), the design frequency f0 as a dashed line named above the frame (clear of the curves
+// and bars, which lie near f0's top), the band where GT stays within 1 dB and the band where both
+// return losses pass 10 dB as bars along the frame's top, the band where both hold at once
+// shaded, and a legend above the frame. Coordinates are pixels of a picture of the
 // given width and height, x rightwards and y downwards from its top left corner. Every curve lies
 // inside the frame: a value beyond the dB axis (a return loss of hundreds of dB at f0) is drawn
 // on the frame's edge, one that is not a number breaks its curve. Every number from + − × ÷ and

@@ -224,6 +224,11 @@ TEST(ResponsePlot, NothingOutsideTheFrameButTexts)
             const auto &texts = p.texts;
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 const Box a = boxOf(texts[i]);
+                // f0's name stands above the frame: the curves near f0 rise to its top, and
+                // the bars lie along it, wherever in the band f0 is.
+                if (texts[i].text == u"f0") {
+                    EXPECT_LE(a.bottom, f.top);
+                }
                 EXPECT_TRUE(a.left >= 0.0 && a.right <= p.width && a.top >= 0.0 &&
                             a.bottom <= p.height)
                     << std::string(texts[i].text.begin(), texts[i].text.end());
