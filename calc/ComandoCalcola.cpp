@@ -100,21 +100,18 @@ const std::array<Messaggi, numeroIngressi> &messaggi()
 static_assert(numeroIngressi == EsitoCalcola::numeroCampi);
 using Testi = std::array<std::u16string, numeroIngressi>;
 
-// Takes every input field's text in table order into esito.testi and hands it to
-// ControlloCasellaTesto, which tells the user about the first faulty one; that field then gets
-// the focus, is named in esito and the result is false.
-bool controllaIngressi(Form1Access &form, EsitoCalcola &esito)
+// Takes every input field's text in table order, text(i), into esito.testi and hands it to
+// controlla(i, text), which answers the message for a faulty one or nullptr: at the first faulty
+// field esito names it and its message, and the result is false. The one check of both forms of
+// the command.
+template <class Testo, class Controllo>
+bool controllaIngressi(EsitoCalcola &esito, Testo &&testo, Controllo &&controlla)
 {
     for (std::size_t i = 0; i < numeroIngressi; ++i) {
-        esito.testi[i] = form.text(righeIngresso[i].campo);
-        std::int16_t Bandierina = 0;
-        ControlloCasellaTesto(form, esito.testi[i], messaggi()[i].vuoto, messaggi()[i].errato,
-                              Bandierina);
-        if (Bandierina == 1) {
-            form.focusField(righeIngresso[i].campo);
+        esito.testi[i] = testo(i);
+        if (const std::u16string *messaggio = controlla(i, esito.testi[i])) {
             esito.rifiutato = righeIngresso[i].campo;
-            esito.messaggio =
-                *messaggioControllo(esito.testi[i], messaggi()[i].vuoto, messaggi()[i].errato);
+            esito.messaggio = *messaggio;
             return false;
         }
     }
@@ -156,23 +153,33 @@ TestiRisultati testiRisultati(const RisultatoImmagine &risultato)
 EsitoCalcola calcolaTesti(const Testi &testi)
 {
     EsitoCalcola esito;
-    for (std::size_t i = 0; i < numeroIngressi; ++i) {
-        esito.testi[i] = testi[i];
-        if (const std::u16string *messaggio =
-                messaggioControllo(testi[i], messaggi()[i].vuoto, messaggi()[i].errato)) {
-            esito.rifiutato = righeIngresso[i].campo;
-            esito.messaggio = *messaggio;
-            return esito;
-        }
-    }
-    calcolaControllati(esito);
+    const auto testo = [&](std::size_t i) {
+        return testi[i];
+    };
+    const auto controlla = [](std::size_t i, const std::u16string &q) {
+        return messaggioControllo(q, messaggi()[i].vuoto, messaggi()[i].errato);
+    };
+    if (controllaIngressi(esito, testo, controlla))
+        calcolaControllati(esito);
     return esito;
 }
 
 EsitoCalcola eseguiCalcola(Form1Access &form)
 {
     EsitoCalcola esito;
-    if (!controllaIngressi(form, esito))
+    const auto testo = [&](std::size_t i) {
+        return form.text(righeIngresso[i].campo);
+    };
+    // ControlloCasellaTesto tells the user of a faulty field, which then gets the focus.
+    const auto controlla = [&](std::size_t i, const std::u16string &q) -> const std::u16string * {
+        std::int16_t Bandierina = 0;
+        ControlloCasellaTesto(form, q, messaggi()[i].vuoto, messaggi()[i].errato, Bandierina);
+        if (Bandierina != 1)
+            return nullptr;
+        form.focusField(righeIngresso[i].campo);
+        return messaggioControllo(q, messaggi()[i].vuoto, messaggi()[i].errato);
+    };
+    if (!controllaIngressi(esito, testo, controlla))
         return esito;
     calcolaControllati(esito);
     const TestiRisultati testi = testiRisultati(esito.risultato);

@@ -397,14 +397,6 @@ void Form1Interaction::openGainNoise()
     gainnoiseopening::openBox(calculation->z, window);
 }
 
-// The band of the newest fill that every field still shows, as filledPoint finds it; none for
-// a point that was the file's only one.
-std::shared_ptr<const std::vector<touchstone::Point>> Form1Interaction::filledBand() const
-{
-    const analysis::PointFill *fill = shownFill();
-    return fill ? fill->band : nullptr;
-}
-
 void Form1Interaction::calculated(const EsitoCalcola &esito)
 {
     m_gate.calculated(esito);

@@ -102,7 +102,6 @@ private:
     bool stabiliseAndFill(const std::optional<touchstone::Point> &point, const ParametriZ &z,
                           QWidget *parent);
     void fillStabilised(const struct StabilisedPick &pick);
-    std::shared_ptr<const std::vector<touchstone::Point>> filledBand() const;
 
     // What the fields and the results show now, as the gate asks.
     analysis::FieldsShown fieldsShown() const;

@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -180,6 +184,46 @@ TEST(BandCancel, NoRowBegunAfterIt)
     band.computeAll();
     EXPECT_EQ(band.done(), 1u);
     EXPECT_FALSE(band.complete());
+}
+
+// A verdict has one copy for the process: equal texts give the very same units, from any thread
+// at once, and a view stays good and unchanged while other texts join (rows of one band computed
+// on several threads, records read meanwhile).
+TEST(HeldVerdict, OneCopyFromEveryThread)
+{
+    const std::u16string first = u"verdetto di prova";
+    const std::u16string_view kept = analysis::heldVerdict(first);
+    EXPECT_EQ(kept, first);
+    EXPECT_NE(kept.data(), first.data()) << "a view of the caller's text, not a copy";
+    constexpr int threads = 6;
+    constexpr int texts = 2000;
+    const auto textOf = [](int k) {
+        return u"verdetto " + std::u16string(std::size_t(k % 40), u'x') + char16_t(u'A' + k / 40);
+    };
+    std::vector<std::vector<std::u16string_view>> seen(threads);
+    std::atomic<int> waiting{threads}; // all start together, so that they meet in the set
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&seen, &waiting, &textOf, t] {
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0) {
+            }
+            for (int k = 0; k < texts; ++k) {
+                seen[std::size_t(t)].push_back(analysis::heldVerdict(textOf(k)));
+            }
+        });
+    for (std::thread &thread : pool)
+        thread.join();
+    for (int k = 0; k < texts; ++k) {
+        const std::u16string text = textOf(k);
+        for (int t = 0; t < threads; ++t) {
+            EXPECT_EQ(seen[std::size_t(t)][std::size_t(k)], text) << t << ' ' << k;
+            EXPECT_EQ(seen[std::size_t(t)][std::size_t(k)].data(), seen[0][std::size_t(k)].data())
+                << t << ' ' << k;
+        }
+    }
+    EXPECT_EQ(analysis::heldVerdict(std::u16string(first)).data(), kept.data());
+    EXPECT_EQ(kept, first);
 }
 
 } // namespace
